@@ -1,0 +1,62 @@
+# rc_module(NAME DIR DEPS ...): an OBJECT library of every .cpp under DIR (not recursive into
+# folders that are modules of their own). A module with no sources yet is an INTERFACE target so
+# the list above can name modules before they exist.
+set(RC_ALL_MODULES "" CACHE INTERNAL "")
+function(rc_module name dir)
+  cmake_parse_arguments(M "RECURSIVE" "" "DEPS" ${ARGN})
+  if(M_RECURSIVE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  endif()
+  if(sources)
+    add_library(${name} OBJECT ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+    target_compile_definitions(${name} PUBLIC ROTORCITY_BUILD_PLATFORM="${ROTORCITY_BUILD_PLATFORM}")
+    set(RC_ALL_MODULES ${RC_ALL_MODULES} ${name} CACHE INTERNAL "")
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY RC_MODULE_DEPS_${name} ${M_DEPS})
+endfunction()
+
+# rc_link_modules(TARGET mod...): link object modules and, transitively, the object modules they
+# depend on (object files do not travel through target_link_libraries on their own).
+function(rc_collect out)
+  set(result "")
+  set(queue ${ARGN})
+  while(queue)
+    list(POP_FRONT queue item)
+    if(NOT item IN_LIST result AND TARGET ${item})
+      list(APPEND result ${item})
+      get_property(deps GLOBAL PROPERTY RC_MODULE_DEPS_${item})
+      list(APPEND queue ${deps})
+    endif()
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(rc_link_modules target)
+  rc_collect(all ${ARGN})
+  # An object library's objects join a target only when it is linked directly, so every
+  # module of the closure is linked directly.
+  target_link_libraries(${target} PRIVATE ${all})
+endfunction()
+
+# rc_test(NAME DIR MODULES ...): one GoogleTest binary of every .cpp under tests/DIR.
+function(rc_test name dir)
+  cmake_parse_arguments(T "" "" "MODULES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  rc_link_modules(${name} ${T_MODULES})
+  target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
+    "ROTORCITY_DATA_DIR=${CMAKE_BINARY_DIR}/testdata;ROTORCITY_ROOT=${CMAKE_SOURCE_DIR};SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+endfunction()
