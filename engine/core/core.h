@@ -1,0 +1,15 @@
+#pragma once
+// Everything a component author needs from the engine core.
+#include "engine/core/component.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/engine.h"
+#include "engine/core/field_path.h"
+#include "engine/core/field_traits.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/math/math.h"

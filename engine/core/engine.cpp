@@ -1,0 +1,155 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_file.h"
+#include "engine/core/scene_manager.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+
+std::string DefaultDataRoot() {
+  if (const char* root = std::getenv("ROTORCITY_ROOT"); root && *root) return std::string(root) + "/data";
+  return "data";
+}
+
+// A relative path that stays inside its folder: no absolute paths, no "..", no backslashes or
+// NUL bytes that could change what the path names.
+bool IsSafeRelativePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+      path.find('\0') != std::string_view::npos)
+    return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    std::string_view seg = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (seg == "..") return false;
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return true;
+}
+}  // namespace
+
+Engine::Engine()
+    : templates_(std::make_unique<World>(true)),
+      scene_(std::make_unique<World>(false)),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      dataRoot_(DefaultDataRoot()),
+      previous_(g_current) {
+  g_current = this;
+}
+
+Engine::~Engine() {
+  // Destroy the scene while this engine is still current: OnDestroy handlers may use it.
+  scene_->Clear(false);
+  systems_.clear();
+  scene_.reset();
+  templates_.reset();
+  g_current = previous_;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) {
+    // Programmer error: game code ran with no engine. Keep going with a fallback engine rather
+    // than crashing, and say so once.
+    Log::Error("No engine is running; creating one");
+    static Engine fallback;
+    return fallback;
+  }
+  return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::AddSystemErased(std::type_index type, std::unique_ptr<EngineSystem> system) {
+  systems_.emplace_back(type, std::move(system));
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](const auto& a, const auto& b) { return a.second->Order() < b.second->Order(); });
+}
+
+void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& fn) {
+  for (auto& [type, s] : systems_) fn(*s);
+}
+
+void Engine::Frame(double realDelta) {
+  ++time_.frameCount;
+  FixedStepPlan plan = BeginFrameTime(time_, realDelta);
+  for (auto& [type, s] : systems_) s->BeginFrame();
+  for (int i = 0; i < plan.steps; ++i) {
+    time_.inFixedStep = true;
+    time_.fixedTime += time_.fixedDeltaTime;
+    scene_->RunPendingStarts();
+    scene_->RunFixedUpdate();
+    for (auto& [type, s] : systems_) s->FixedStep(static_cast<float>(time_.fixedDeltaTime));
+    scene_->RunAfterFixedStep();
+    time_.inFixedStep = false;
+  }
+  scene_->RunPendingStarts();
+  scene_->RunUpdate();
+  scene_->RunLateUpdate();
+  for (auto& [type, s] : systems_) s->Render();
+  scene_->RunEndOfFrame();
+  scene_->FlushDestroys();
+  scenes_->Tick();
+  for (auto& [type, s] : systems_) s->EndFrame();
+}
+
+std::optional<std::string> Engine::ReadDataFile(std::string_view relativePath) const {
+  if (!IsSafeRelativePath(relativePath)) {
+    Log::Error("Refused data path that leaves the data folder: " + std::string(relativePath));
+    return std::nullopt;
+  }
+  std::ifstream in(dataRoot_ + "/" + std::string(relativePath), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+GameObject* Engine::Template(std::string_view name) {
+  for (GameObject* root : templates_->Roots())
+    if (root->Name() == name) return root;
+  std::string file = "templates/" + std::string(name) + ".json";
+  auto text = ReadDataFile(file);
+  if (!text) {
+    Log::Error("Template " + std::string(name) + " not found (" + file + ")");
+    return nullptr;
+  }
+  Json j = ParseJson(*text, file);
+  if (j.is_discarded()) return nullptr;
+  auto roots = BuildObjects(*templates_, j, file);
+  if (roots.empty()) return nullptr;
+  // The template is known by its file name, whatever its root was called in the file.
+  roots.front()->SetName(std::string(name));
+  return roots.front();
+}
+
+GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                        const Quaternion& rotation, Transform* parent) {
+  return Engine::Current().Scene().Instantiate(original, position, rotation, parent);
+}
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+  return Engine::Current().Scene().Instantiate(original, parent);
+}
+void Destroy(Object* target, float delay) {
+  if (!target) return;
+  if (auto* go = dynamic_cast<GameObject*>(target)) return go->world().Destroy(go, delay);
+  if (auto* c = dynamic_cast<Component*>(target)) return c->gameObject().world().Destroy(c, delay);
+}
+void DestroyImmediate(Object* target) {
+  if (!target) return;
+  if (auto* go = dynamic_cast<GameObject*>(target)) return go->world().DestroyImmediate(go);
+  if (auto* c = dynamic_cast<Component*>(target)) return c->gameObject().world().DestroyImmediate(c);
+}
+void DontDestroyOnLoad(GameObject* object) {
+  if (object) object->world().MarkSurvivesLoads(object);
+}
+
+}  // namespace engine
