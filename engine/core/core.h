@@ -4,6 +4,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/engine.h"
+#include "engine/core/event.h"
 #include "engine/core/field_path.h"
 #include "engine/core/field_traits.h"
 #include "engine/core/game_object.h"
