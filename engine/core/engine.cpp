@@ -14,9 +14,12 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 
-std::string DefaultDataRoot() {
-  if (const char* root = std::getenv("ROTORCITY_ROOT"); root && *root) return std::string(root) + "/data";
-  return "data";
+std::vector<std::string> DefaultDataRoots() {
+  std::vector<std::string> roots;
+  const char* root = std::getenv("ROTORCITY_ROOT");
+  roots.push_back(root && *root ? std::string(root) + "/data" : "data");
+  if (const char* gen = std::getenv("ROTORCITY_GENERATED_DATA"); gen && *gen) roots.emplace_back(gen);
+  return roots;
 }
 
 // A relative path that stays inside its folder: no absolute paths, no "..", no backslashes or
@@ -41,7 +44,7 @@ Engine::Engine()
     : templates_(std::make_unique<World>(true)),
       scene_(std::make_unique<World>(false)),
       scenes_(std::make_unique<SceneManager>(*this)),
-      dataRoot_(DefaultDataRoot()),
+      dataRoots_(DefaultDataRoots()),
       previous_(g_current) {
   g_current = this;
 }
@@ -106,11 +109,14 @@ std::optional<std::string> Engine::ReadDataFile(std::string_view relativePath) c
     Log::Error("Refused data path that leaves the data folder: " + std::string(relativePath));
     return std::nullopt;
   }
-  std::ifstream in(dataRoot_ + "/" + std::string(relativePath), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  for (const std::string& root : dataRoots_) {
+    std::ifstream in(root + "/" + std::string(relativePath), std::ios::binary);
+    if (!in) continue;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  return std::nullopt;
 }
 
 GameObject* Engine::Template(std::string_view name) {

@@ -72,10 +72,14 @@ class Engine {
   // Loads a template (data/templates/<name>.json) into the store once; null if absent.
   GameObject* Template(std::string_view name);
 
-  // Reads a data file relative to the data root; refuses paths that leave it.
+  // Reads a data file relative to the data roots, the first root that has it winning; refuses
+  // paths that leave the roots. The roots are the repository's data/ ($ROTORCITY_ROOT/data) and
+  // the build's generated data ($ROTORCITY_GENERATED_DATA: the world builder's scenes).
   std::optional<std::string> ReadDataFile(std::string_view relativePath) const;
-  void SetDataRoot(std::string root) { dataRoot_ = std::move(root); }
-  const std::string& DataRoot() const { return dataRoot_; }
+  void SetDataRoot(std::string root) { dataRoots_ = {std::move(root)}; }
+  void AddDataRoot(std::string root) { dataRoots_.push_back(std::move(root)); }
+  const std::string& DataRoot() const { return dataRoots_.front(); }
+  const std::vector<std::string>& DataRoots() const { return dataRoots_; }
 
   // Set while the app runs a real window; tests and sim run headless.
   bool IsHeadless() const { return headless_; }
@@ -92,7 +96,7 @@ class Engine {
   std::unique_ptr<World> scene_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
-  std::string dataRoot_;
+  std::vector<std::string> dataRoots_;
   bool headless_ = true;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
