@@ -1,0 +1,57 @@
+#pragma once
+// Packaged read-only data, looked up by path without extension the way a game asks for it:
+// LoadText("Missions/belli47/free/Mission_0") reads <data
+// root>/missions/belli47/free/Mission_0.txt. Path segments match case-insensitively when the exact
+// case is absent. A path that could leave the data folder ("..", absolute, backslash, ':', NUL) is
+// refused with one log line.
+//
+// Folders:
+// - data root: the folder given to SetDataRoot(), else $ROTORCITY_ROOT/data, else ./data.
+// - streaming assets: files read as they are, by plain path or `file://` web request;
+//   SetStreamingAssetsPath(), else <data root>/streaming.
+// - baked assets (sounds, textures, fonts made at build time): $ROTORCITY_ASSETS, else the folder
+//   given to SetAssetsPath() (the app sets <build>/assets), else ./assets.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine::Resources {
+
+void SetDataRoot(const std::filesystem::path& root);
+std::filesystem::path DataRoot();
+
+// The text of <path>.txt, without a leading UTF-8 byte order mark; empty when missing or refused.
+std::optional<std::string> LoadText(std::string_view path);
+// The same for another extension, given with its dot (".json", ".csv").
+std::optional<std::string> LoadTextWithExtension(std::string_view path, std::string_view extension);
+// <path>.json parsed; a file that is not valid JSON logs one line and gives nothing.
+std::optional<nlohmann::json> LoadJson(std::string_view path);
+// Where <path><extension> is on disk, for loaders that read the file themselves.
+std::optional<std::filesystem::path> FindData(std::string_view path, std::string_view extension);
+
+// Absolute path of the streaming-assets folder, without a trailing '/'.
+std::string StreamingAssetsPath();
+void SetStreamingAssetsPath(const std::filesystem::path& folder);
+// Reads a file by its plain path, which must lie inside the streaming-assets folder (a path
+// elsewhere is refused with one log line). Empty when missing, unreadable or refused.
+std::optional<std::string> ReadStreamingText(const std::filesystem::path& path);
+
+// Absolute path of the baked-assets folder.
+std::string AssetsPath();
+void SetAssetsPath(const std::filesystem::path& folder);
+// Where an asset file is (path with its extension, case-insensitive like LoadText).
+std::optional<std::filesystem::path> FindAsset(std::string_view path);
+
+// Called once per frame by the engine; web requests complete on the frame after they start.
+void Tick();
+// Ticks so far; web requests compare against it.
+std::uint64_t TickCount();
+
+// Forgets cached folder listings (after files were written under the data or assets folder).
+void ClearCache();
+
+}  // namespace engine::Resources
