@@ -1,6 +1,7 @@
 #include "engine/resources/resources.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +14,8 @@
 namespace engine::Resources {
 namespace {
 struct ResourcesState {
-  std::filesystem::path dataRoot;
+  // Empty until set: then the roots come from the environment.
+  std::vector<std::filesystem::path> dataRoots;
   std::filesystem::path streamingPath;
   std::filesystem::path assetsPath;
   DirectoryCache cache;
@@ -42,7 +44,16 @@ std::filesystem::path Absolute(const std::filesystem::path& path) {
   return absolute;
 }
 
-std::optional<std::filesystem::path> FindChecked(const std::filesystem::path& root,
+std::vector<std::filesystem::path> DefaultDataRoots() {
+  std::vector<std::filesystem::path> roots;
+  const auto repository = FromEnvironment("ROTORCITY_ROOT");
+  roots.push_back(repository.empty() ? std::filesystem::path("data") : repository / "data");
+  if (auto generated = FromEnvironment("ROTORCITY_GENERATED_DATA"); !generated.empty())
+    roots.push_back(generated);
+  return roots;
+}
+
+std::optional<std::filesystem::path> FindChecked(const std::vector<std::filesystem::path>& roots,
                                                  std::string_view path,
                                                  std::string_view extension) {
   const ResourcePathCheck check = CheckResourcePath(path);
@@ -50,25 +61,35 @@ std::optional<std::filesystem::path> FindChecked(const std::filesystem::path& ro
     Log::Warning("Resources: refused path \"" + PrintablePath(path) + "\" (" + check.refusal + ")");
     return std::nullopt;
   }
-  return State().cache.Find(root, check.segments, extension);
+  for (const auto& root : roots)
+    if (auto found = State().cache.Find(root, check.segments, extension)) return found;
+  return std::nullopt;
 }
 
 }  // namespace
 
 void SetDataRoot(const std::filesystem::path& root) {
-  State().dataRoot = root;
+  State().dataRoots = {root};
   State().cache.Clear();
 }
 
-std::filesystem::path DataRoot() {
+void AddDataRoot(const std::filesystem::path& root) {
+  ResourcesState& s = State();
+  if (s.dataRoots.empty()) s.dataRoots = DefaultDataRoots();
+  s.dataRoots.push_back(root);
+}
+
+std::vector<std::filesystem::path> DataRoots() {
   const ResourcesState& s = State();
-  if (!s.dataRoot.empty()) return s.dataRoot;
-  if (auto root = FromEnvironment("ROTORCITY_ROOT"); !root.empty()) return root / "data";
-  return "data";
+  return s.dataRoots.empty() ? DefaultDataRoots() : s.dataRoots;
+}
+
+std::filesystem::path DataRoot() {
+  return DataRoots().front();
 }
 
 std::optional<std::filesystem::path> FindData(std::string_view path, std::string_view extension) {
-  return FindChecked(DataRoot(), path, extension);
+  return FindChecked(DataRoots(), path, extension);
 }
 
 std::optional<std::string> LoadTextWithExtension(std::string_view path,
@@ -132,7 +153,7 @@ void SetAssetsPath(const std::filesystem::path& folder) {
 }
 
 std::optional<std::filesystem::path> FindAsset(std::string_view path) {
-  return FindChecked(AssetsPath(), path, "");
+  return FindChecked({AssetsPath()}, path, "");
 }
 
 void Tick() {

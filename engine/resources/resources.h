@@ -6,9 +6,11 @@
 // refused with one log line.
 //
 // Folders:
-// - data root: the folder given to SetDataRoot(), else $ROTORCITY_ROOT/data, else ./data.
+// - data roots, searched in order, the first that has a file winning: the folder given to
+//   SetDataRoot() plus any added by AddDataRoot(); by default $ROTORCITY_ROOT/data (else ./data)
+//   followed by $ROTORCITY_GENERATED_DATA when set (data the build generates).
 // - streaming assets: files read as they are, by plain path or `file://` web request;
-//   SetStreamingAssetsPath(), else <data root>/streaming.
+//   SetStreamingAssetsPath(), else <first data root>/streaming.
 // - baked assets (sounds, textures, fonts made at build time): $ROTORCITY_ASSETS, else the folder
 //   given to SetAssetsPath() (the app sets <build>/assets), else ./assets.
 #include <cstdint>
@@ -16,12 +18,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine::Resources {
 
+// Replaces the data roots with this one folder.
 void SetDataRoot(const std::filesystem::path& root);
+// Appends a root searched after the others.
+void AddDataRoot(const std::filesystem::path& root);
+std::vector<std::filesystem::path> DataRoots();
+// The first data root.
 std::filesystem::path DataRoot();
 
 // The text of <path>.txt, without a leading UTF-8 byte order mark; empty when missing or refused.

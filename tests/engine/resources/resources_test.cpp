@@ -96,6 +96,16 @@ TEST_F(ResourcesTest, JsonLoadsParsedAndBadJsonIsLogged) {
   EXPECT_EQ(engine::Resources::LoadJson("scenes/Absent"), std::nullopt);
 }
 
+TEST_F(ResourcesTest, LaterDataRootsFillInWhatEarlierOnesLack) {
+  folder_.Write("generated/scenes/World.json", R"({"objects": [1]})");
+  folder_.Write("generated/case/foo.txt", "generated");
+  engine::Resources::AddDataRoot(folder_.Path() / "generated");
+  const auto world = engine::Resources::LoadJson("Scenes/World");
+  ASSERT_TRUE(world.has_value());
+  EXPECT_EQ((*world)["objects"].size(), 1u);
+  EXPECT_EQ(engine::Resources::LoadText("Case/foo"), "lower");  // the first root wins
+}
+
 TEST_F(ResourcesTest, FoldersDefaultAndOverride) {
   EXPECT_EQ(engine::Resources::StreamingAssetsPath(),
             (folder_.Path() / "data" / "streaming").string());
