@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
+#include "engine/resources/resources.h"
 
 namespace engine {
 
@@ -211,7 +212,18 @@ std::shared_ptr<AudioClip> AudioEngine::LoadClip(const std::string& path) {
 
 std::shared_ptr<AudioClip> AudioEngine::ClipByName(const std::string& name) {
   if (name.empty()) return nullptr;
-  return LoadClip(clipFolder_.empty() ? name + ".wav" : clipFolder_ + "/" + name + ".wav");
+  if (auto it = namedClips_.find(name); it != namedClips_.end()) return it->second;
+  std::shared_ptr<AudioClip> clip;
+  if (!clipFolder_.empty()) {
+    clip = LoadClip(clipFolder_ + "/" + name + ".wav");
+  } else if (auto path = Resources::FindAsset("sounds/" + name + ".wav")) {
+    clip = LoadClip(path->string());
+  } else {
+    Log::Warning("Sound " + name + ": no baked sound sounds/" + name + ".wav in " +
+                 Resources::AssetsPath());
+  }
+  namedClips_.emplace(name, clip);
+  return clip;
 }
 
 void AudioEngine::SetListener(const ListenerPose& pose) { core_->listener = pose; }

@@ -103,7 +103,8 @@ class AudioEngine {
 
   // A WAV file by path, loaded once; a file that cannot be read logs once and gives null.
   std::shared_ptr<AudioClip> LoadClip(const std::string& path);
-  // Clips by name are "<folder>/<name>.wav" (the baked sounds folder).
+  // A baked sound by name: "sounds/<name>.wav" of the baked assets (any case), or
+  // "<folder>/<name>.wav" once a folder is set. Missing ones log once and give null.
   void SetClipFolder(std::string folder) { clipFolder_ = std::move(folder); }
   std::shared_ptr<AudioClip> ClipByName(const std::string& name);
 
@@ -127,6 +128,7 @@ class AudioEngine {
   std::shared_ptr<AudioCore> core_;
   std::vector<std::weak_ptr<SoundEmitter>> emitters_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;  // null entries: failed loads
+  std::map<std::string, std::shared_ptr<AudioClip>> namedClips_;
   std::string clipFolder_;
 };
 
