@@ -1,0 +1,111 @@
+#include "app/app_setup.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/input/input_system.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/prefs/prefs.h"
+#include "engine/resources/resources.h"
+
+#ifndef ROTORCITY_SOURCE_DIR
+#define ROTORCITY_SOURCE_DIR "."
+#endif
+#ifndef ROTORCITY_BUILD_DIR
+#define ROTORCITY_BUILD_DIR "build"
+#endif
+
+namespace app {
+namespace {
+std::string EnvOr(const char* name, const std::string& fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::string(v) : fallback;
+}
+}  // namespace
+
+bool TakeRunOptions(std::vector<std::string>& args, RunOptions& o, std::string& error) {
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* flag) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        error = std::string(flag) + " needs a value";
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    try {
+      if (a == "--seed") {
+        auto v = value("--seed");
+        if (!v) return false;
+        o.seed = std::stoull(*v);
+      } else if (a == "--dt") {
+        auto v = value("--dt");
+        if (!v) return false;
+        o.dt = std::stod(*v);
+        if (!(o.dt > 0 && o.dt <= 1)) {
+          error = "--dt takes seconds between 0 and 1";
+          return false;
+        }
+      } else if (a == "--data-dir") {
+        auto v = value("--data-dir");
+        if (!v) return false;
+        o.dataDir = *v;
+      } else if (a == "--platform") {
+        auto v = value("--platform");
+        if (!v) return false;
+        o.platform = *v;
+      } else if (a == "--size") {
+        auto v = value("--size");
+        if (!v) return false;
+        std::size_t x = v->find('x');
+        if (x == std::string::npos) {
+          error = "--size takes WIDTHxHEIGHT";
+          return false;
+        }
+        o.width = std::stoi(v->substr(0, x));
+        o.height = std::stoi(v->substr(x + 1));
+        if (o.width < 16 || o.height < 16 || o.width > 8192 || o.height > 8192) {
+          error = "--size is out of range";
+          return false;
+        }
+      } else {
+        rest.push_back(a);
+      }
+    } catch (const std::exception&) {
+      error = "bad value for " + a;
+      return false;
+    }
+  }
+  args = std::move(rest);
+  return true;
+}
+
+void SetUpEngine(engine::Engine& engine, const RunOptions& options) {
+  std::string root = EnvOr("ROTORCITY_ROOT", ROTORCITY_SOURCE_DIR);
+  std::string generated = EnvOr("ROTORCITY_GENERATED_DATA", std::string(ROTORCITY_BUILD_DIR) + "/generated");
+  std::string assets = EnvOr("ROTORCITY_ASSETS", std::string(ROTORCITY_BUILD_DIR) + "/assets");
+  engine.SetDataRoot(root + "/data");
+  engine.AddDataRoot(generated);
+  engine::Resources::SetDataRoot(root + "/data");
+  engine::Resources::AddDataRoot(generated);
+  engine::Resources::SetAssetsPath(assets);
+  if (!options.dataDir.empty()) engine::Prefs::SetFolder(options.dataDir);
+  std::filesystem::path folder = engine::Prefs::Folder();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  engine::Log::SetFile((folder / "rotorcity.log").string());
+  engine::Random::InitState(options.seed);
+  engine.SetHeadless(options.headless);
+  engine.AddSystem(std::make_unique<engine::InputSystem>());
+  engine.Scenes().LoadBuildList();
+}
+
+void ShutDownEngine(engine::Engine&) {
+  engine::Prefs::Shutdown();
+  engine::Log::SetFile("");
+}
+
+}  // namespace app

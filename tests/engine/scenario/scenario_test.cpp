@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/core.h"
+#include "engine/input/input.h"
+#include "engine/input/input_system.h"
+#include "engine/scenario/clock_probe.h"
+#include "engine/scenario/scenario_runner.h"
+
+namespace {
+
+using engine::Json;
+
+struct Outcome {
+  int code;
+  std::vector<Json> lines;
+};
+
+class ScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::CurrentInput().Reset();
+    engine.AddSystem(std::make_unique<engine::InputSystem>());
+    engine.Scene().CreateObject("Clock")->AddComponent<engine::ClockProbe>();
+  }
+  Outcome Play(const char* text) {
+    std::ostringstream out;
+    int code = engine::RunScenario(Json::parse(text), engine, out, 1.0 / 60.0);
+    Outcome r{code, {}};
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) r.lines.push_back(Json::parse(line));
+    return r;
+  }
+  engine::Engine engine;
+};
+
+TEST_F(ScenarioTest, ReportsExpectationsAndSummary) {
+  Outcome r = Play(R"({"steps": [
+      {"frames": 3},
+      {"report": ["Time.frameCount", "Clock/ClockProbe.onceCount"]},
+      {"expect": {"Time.frameCount": 3, "Time.time": {"near": 0.05, "tol": 0.001}}}
+    ]})");
+  EXPECT_EQ(r.code, 0);
+  ASSERT_EQ(r.lines.size(), 4u);
+  EXPECT_EQ(r.lines[0]["report"]["Time.frameCount"], 3);
+  EXPECT_EQ(r.lines[0]["step"], 1);
+  EXPECT_TRUE(r.lines[1]["ok"].get<bool>());
+  EXPECT_EQ(r.lines[3]["summary"]["failures"], 0);
+  EXPECT_EQ(r.lines[3]["summary"]["frames"], 3);
+}
+
+TEST_F(ScenarioTest, FailedAndUnresolvedExpectationsExitOneAndNameThePath) {
+  Outcome r = Play(R"({"steps": [
+      {"expect": {"Clock/ClockProbe.onceCount": 5}},
+      {"expect": {"Nowhere/ClockProbe.onceCount": 0}},
+      {"until": {"Clock/ClockProbe.onceCount": 1}, "timeout": 1.5}
+    ]})");
+  EXPECT_EQ(r.code, 1);
+  std::string all;
+  for (const Json& l : r.lines) all += l.dump() + "\n";
+  EXPECT_NE(all.find("no object Nowhere"), std::string::npos) << all;
+  EXPECT_EQ(r.lines.back()["summary"]["failures"], 2) << all;
+}
+
+TEST_F(ScenarioTest, UntilWaitsWhileAPathDoesNotResolveYet) {
+  engine.Scene().FindByPath("Clock")->SetName("Later");
+  struct Renamer : engine::Component {
+    RC_COMPONENT(Renamer)
+    void Update() override {
+      if (engine::Time::FrameCount() == 10) engine::GameObject::Find("Later")->SetName("Clock");
+    }
+  };
+  engine.Scene().CreateObject("R")->AddComponent<Renamer>();
+  Outcome r = Play(R"({"steps": [{"until": {"Clock/ClockProbe.onceCount": 0}, "timeout": 1}, {"expect": {"Time.frameCount": 10}}]})");
+  EXPECT_EQ(r.code, 0) << r.lines.back().dump();
+}
+
+TEST_F(ScenarioTest, MalformedStepsExitTwoWithTheStepIndex) {
+  const char* cases[] = {
+      R"({"nosteps": []})",
+      R"({"steps": [{"frames": 1}, {"dance": true}]})",
+      R"({"steps": [{"frames": -2}]})",
+      R"({"steps": [{"key": "no such key"}]})",
+      R"({"steps": [{"tilt": [1, 2]}]})",
+      R"({"steps": [{"call": "Clock/ClockProbe.Once", "args": [1, 2]}]})",
+      R"({"scene": "NoSuchScene", "steps": []})",
+  };
+  for (const char* c : cases) {
+    Outcome r = Play(c);
+    EXPECT_EQ(r.code, 2) << c;
+    ASSERT_FALSE(r.lines.empty()) << c;
+    EXPECT_TRUE(r.lines.back().contains("malformed")) << c;
+  }
+  Outcome r = Play(R"({"steps": [{"frames": 1}, {"dance": true}]})");
+  EXPECT_EQ(r.lines.back()["step"], 1);
+}
+
+TEST_F(ScenarioTest, KeysPressesSetAndCall) {
+  Outcome r = Play(R"({"steps": [
+      {"key": "w", "down": true}, {"frames": 1},
+      {"set": {"Clock/ClockProbe.tickCount": 7}},
+      {"call": "Clock/ClockProbe.Tick"},
+      {"expect": {"Clock/ClockProbe.tickCount": 8}},
+      {"press": "space"}
+    ]})");
+  EXPECT_EQ(r.code, 0) << r.lines.back().dump();
+  EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::W));
+  engine.Frame(1.0 / 60);
+  EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::Space)) << "a press lasts one frame";
+}
+
+}  // namespace
