@@ -162,10 +162,10 @@ bool SdlInputFeeder::Feed(const SDL_Event& e) {
       return true;
 
     case SDL_WINDOWEVENT:
+      // Acted on, but left for the window owner too (it may pause the game).
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         input_.ReleaseAll();
         fingerIds_.clear();
-        return true;
       }
       return false;
 

@@ -39,7 +39,8 @@ class SdlInputFeeder {
   // Fixed sizes instead of asking SDL (for tests and for windows SDL cannot be asked about).
   void SetWindowSize(int pointsWidth, int pointsHeight, int pixelsWidth, int pixelsHeight);
 
-  // True when the event was input and has been fed.
+  // True when the event was input and has been fed; window events are acted on (focus loss)
+  // but return false, so the window owner still sees them.
   bool Feed(const SDL_Event& event);
 
  private:

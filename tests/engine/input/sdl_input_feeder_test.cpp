@@ -115,12 +115,12 @@ TEST_F(FeederTest, LosingFocusLetsGoOfHeldKeys) {
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;
   focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  EXPECT_TRUE(feeder.Feed(focus));
+  EXPECT_FALSE(feeder.Feed(focus));  // acted on, and left for the window owner
   input.BeginFrame(0.02f);
   EXPECT_FALSE(input.GetKey(KeyCode::W));
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  EXPECT_FALSE(feeder.Feed(quit));  // not input: the window owner's business
+  EXPECT_FALSE(feeder.Feed(quit));
 }
 
 // A virtual game controller goes through SDL's real controller path.
