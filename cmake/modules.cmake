@@ -46,6 +46,23 @@ function(rc_link_modules target)
   target_link_libraries(${target} PRIVATE ${all})
 endfunction()
 
+# Mesa's software GL driver is unloaded when its display closes, which leaves its few
+# process-lifetime allocations unreachable: LeakSanitizer then reports them from an unknown
+# module, where no suppression can name them. Preloading the driver (after the sanitizer
+# runtime, which must come first) keeps it loaded, so those allocations stay reachable and our
+# own leaks are still reported.
+set(RC_TEST_ENV_EXTRA "")
+if(ROTORCITY_SANITIZE)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+    OUTPUT_VARIABLE rc_asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  find_file(RC_MESA_SWRAST swrast_dri.so
+    PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib/dri NO_DEFAULT_PATH)
+  if(IS_ABSOLUTE "${rc_asan_runtime}" AND EXISTS "${rc_asan_runtime}" AND RC_MESA_SWRAST)
+    file(REAL_PATH "${rc_asan_runtime}" rc_asan_runtime)
+    set(RC_TEST_ENV_EXTRA "LD_PRELOAD=${rc_asan_runtime}:${RC_MESA_SWRAST}")
+  endif()
+endif()
+
 # rc_test(NAME DIR MODULES ...): one GoogleTest binary of every .cpp under tests/DIR.
 function(rc_test name dir)
   cmake_parse_arguments(T "" "" "MODULES" ${ARGN})
@@ -57,6 +74,15 @@ function(rc_test name dir)
   rc_link_modules(${name} ${T_MODULES})
   target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-    "ROTORCITY_DATA_DIR=${CMAKE_BINARY_DIR}/testdata;ROTORCITY_ROOT=${CMAKE_SOURCE_DIR};SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+  set(env
+    "ROTORCITY_DATA_DIR=${CMAKE_BINARY_DIR}/testdata"
+    "ROTORCITY_ROOT=${CMAKE_SOURCE_DIR}"
+    "SDL_AUDIODRIVER=dummy"
+    "ALSOFT_DRIVERS=null"
+    ${RC_TEST_ENV_EXTRA})
+  # gtest_discover_tests splits a list-valued ENVIRONMENT property into separate property
+  # arguments, so only the first variable would arrive. The test launcher sets them instead; it
+  # runs the discovery too, which then sees the same environment as the tests.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
