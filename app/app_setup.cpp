@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
@@ -100,6 +101,9 @@ void SetUpEngine(engine::Engine& engine, const RunOptions& options) {
   engine::Random::InitState(options.seed);
   engine.SetHeadless(options.headless);
   engine.AddSystem(std::make_unique<engine::InputSystem>());
+  // Headless runs stay silent but keep every sound's clock, so scenarios can read them.
+  engine.AddSystem(std::make_unique<engine::AudioSystem>(options.headless ? engine::AudioOutput::Silent
+                                                                          : engine::AudioOutput::Device));
   engine.Scenes().LoadBuildList();
 }
 
