@@ -33,7 +33,7 @@ struct Scene {
     meshes.push_back(std::make_unique<Mesh>(std::move(data), name));
     return meshes.back().get();
   }
-  Material* AddMaterial(Color color, const char* shader = "Standard") {
+  Material* AddMaterial(Rgba color, const char* shader = "Standard") {
     materials.push_back(std::make_unique<Material>("m", shader));
     materials.back()->SetMainColor(color);
     return materials.back().get();
@@ -141,11 +141,11 @@ Scene City() {
   const Mesh* trunk = s.AddMesh(BuildCylinder(0.5f, 1.0f, 6), "trunk");
   const Mesh* cylinder = s.AddMesh(BuildCylinder(0.5f, 1.0f, 16), "pad");
   const Mesh* heli = s.AddMesh(Helicopter(), "helicopter");
-  const Color concrete[] = {{0.78f, 0.76f, 0.72f, 1}, {0.66f, 0.68f, 0.7f, 1},
-                            {0.86f, 0.82f, 0.74f, 1}, {0.55f, 0.6f, 0.66f, 1},
-                            {0.72f, 0.64f, 0.58f, 1}, {0.9f, 0.9f, 0.88f, 1}};
+  const Rgba concrete[] = {{0.78f, 0.76f, 0.72f, 1}, {0.66f, 0.68f, 0.7f, 1},
+                           {0.86f, 0.82f, 0.74f, 1}, {0.55f, 0.6f, 0.66f, 1},
+                           {0.72f, 0.64f, 0.58f, 1}, {0.9f, 0.9f, 0.88f, 1}};
   std::vector<const Material*> walls;
-  for (const Color& c : concrete)
+  for (const Rgba& c : concrete)
     walls.push_back(s.AddMaterial(c));
   const Material* glass = s.AddMaterial({0.35f, 0.55f, 0.7f, 1});
   const Material* grass = s.AddMaterial({0.36f, 0.6f, 0.3f, 1});

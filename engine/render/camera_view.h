@@ -27,7 +27,7 @@ struct CameraView {
   Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};  // fraction of the drawable
   LayerMask cullingMask = kAllLayers;
   ClearFlags clearFlags = ClearFlags::Skybox;
-  Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+  Rgba backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   bool orthographic = false;
   float orthographicSize = 5.0f;  // half the view height, metres
 };

@@ -17,6 +17,7 @@ class Texture;
 
 struct DrawItem {
   const Mesh* mesh = nullptr;
+  int submesh = 0;
   const Material* material = nullptr;
   glm::mat4 model{1.0f};
   int layer = 0;
@@ -26,7 +27,7 @@ struct DrawItem {
 struct Particle {
   glm::vec3 position{0.0f};
   float size = 1.0f;  // metres across
-  Color color{1.0f};
+  Rgba color{1.0f};
   float rotation = 0.0f;  // degrees about the view axis
 };
 
@@ -43,8 +44,8 @@ struct LineStrip {
   std::vector<glm::vec3> points;
   float startWidth = 0.1f;
   float endWidth = 0.1f;
-  Color startColor{1.0f};
-  Color endColor{1.0f};
+  Rgba startColor{1.0f};
+  Rgba endColor{1.0f};
   const Material* material = nullptr;  // nullptr: unlit vertex colour
   int layer = 0;
   std::uint32_t id = 0;
@@ -53,7 +54,7 @@ struct LineStrip {
 // A glow drawn in screen space over the light at `position`.
 struct Flare {
   glm::vec3 position{0.0f};
-  Color color{1.0f};
+  Rgba color{1.0f};
   float brightness = 1.0f;           // 0..1 scales size and intensity
   float size = 0.15f;                // diameter as a fraction of the view height at brightness 1
   bool occlusion = true;             // hidden when something drawn is in front of the light
@@ -80,12 +81,12 @@ struct DrawList {
 struct ScreenQuad {
   glm::vec2 corners[4]{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   glm::vec2 uvs[4]{{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // v = 0 is the bottom row of the image
-  Color color{1.0f};
+  Rgba color{1.0f};
   const Texture* texture = nullptr;  // nullptr: solid colour
   bool clipped = false;
   Rect clip;  // pixels; only used when `clipped`
 
-  static ScreenQuad FromRect(const Rect& r, const Color& c = kWhite, const Texture* t = nullptr) {
+  static ScreenQuad FromRect(const Rect& r, const Rgba& c = kWhite, const Texture* t = nullptr) {
     ScreenQuad q;
     q.corners[0] = {r.x, r.y};
     q.corners[1] = {r.x + r.width, r.y};

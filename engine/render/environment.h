@@ -26,7 +26,7 @@ struct PointLight {
 
 struct FogSettings {
   bool enabled = false;
-  Color color{0.7f, 0.78f, 0.85f, 1.0f};
+  Rgba color{0.7f, 0.78f, 0.85f, 1.0f};
   float start = 0.0f;  // metres from the camera; linear fog from start to end
   float end = 300.0f;
 };
@@ -37,8 +37,8 @@ struct Environment {
   glm::vec3 ambient{0.38f, 0.42f, 0.5f};
   FogSettings fog;
   // The sky drawn behind cameras that clear to the skybox: a gradient from the horizon up.
-  Color skyZenith{0.28f, 0.5f, 0.85f, 1.0f};
-  Color skyHorizon{0.72f, 0.82f, 0.92f, 1.0f};
+  Rgba skyZenith{0.28f, 0.5f, 0.85f, 1.0f};
+  Rgba skyHorizon{0.72f, 0.82f, 0.92f, 1.0f};
   const ShaderGlobals* globals = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <tuple>
 
 #include <epoxy/gl.h>
@@ -23,13 +24,13 @@ namespace {
 
 struct BasicVertex {
   glm::vec3 position;
-  Color color;
+  Rgba color;
   glm::vec2 uv;
 };
 
 struct ParticleInstance {
   glm::vec4 centerSize;
-  Color color;
+  Rgba color;
   float rotation;
 };
 
@@ -190,6 +191,19 @@ class GlRenderer final : public Renderer {
   FrameStats stats_;
   FogSettings fog_;
   glm::vec3 cameraPos_{0.0f};
+  // Occlusion of flares, by flare id: a query issued one frame is read back on a later one, so
+  // testing never stalls the frame.
+  struct FlareQuery {
+    GLuint query = 0;
+    bool pending = false;
+    bool visible = true;
+    long long lastUsed = 0;
+  };
+  std::map<std::uint32_t, FlareQuery> flareQueries_;
+  long long frameNumber_ = 0;
+  void TestFlareOcclusion(const DrawList& list, const std::vector<int>& visible,
+                          const CameraView& camera, const glm::mat4& viewProj);
+  void ForgetOldFlareQueries();
   std::vector<gl::InstanceData> instanceData_;
   std::vector<float> distance_;
   std::vector<BasicVertex> scratch_;
@@ -278,6 +292,8 @@ bool GlRenderer::Init() {
 
 void GlRenderer::BeginFrame(glm::ivec2 size, bool offscreen) {
   queue_->Flush();
+  ++frameNumber_;
+  ForgetOldFlareQueries();
   size_ = glm::max(size, glm::ivec2(1));
   stats_ = {};
   usingOffscreen_ = offscreen && offscreen_.Resize(size_);
@@ -378,7 +394,7 @@ void GlRenderer::DrawSky(const CameraView& camera, const Environment& env) {
     Ray ray = ViewportPointToRay(camera, size_, {0.5f, v});
     float up = std::clamp(ray.direction.y, -1.0f, 1.0f);
     float t = up > 0.0f ? std::sqrt(up) : 0.0f;
-    Color c = glm::mix(env.skyHorizon, env.skyZenith, t);
+    Rgba c = glm::mix(env.skyHorizon, env.skyZenith, t);
     if (up < 0.0f) c = glm::mix(env.skyHorizon, env.skyHorizon * 0.85f, std::min(-up * 4.0f, 1.0f));
     c.a = 1.0f;
     float y = v * 2.0f - 1.0f;
@@ -429,6 +445,7 @@ void GlRenderer::DrawMeshes(const DrawList& list, const std::vector<int>& order,
     const SurfaceParams& state = first.material->Surface();
     std::size_t end = start + 1;
     while (end < order.size() && list.items[order[end]].mesh == first.mesh &&
+           list.items[order[end]].submesh == first.submesh &&
            SameState(list.items[order[end]].material->Surface(), state))
       ++end;
     if (bound == nullptr || !SameState(*bound, state)) {
@@ -441,19 +458,27 @@ void GlRenderer::DrawMeshes(const DrawList& list, const std::vector<int>& order,
     const gl::MeshResource& mesh = gl::UseMesh(*first.mesh, queue_, instances_.Id(), rebound);
     state_.VertexArray(mesh.vao, rebound);
     const GLsizei count = GLsizei(end - start);
+    const SubMesh range = first.submesh >= 0 && first.submesh < int(mesh.submeshes.size())
+                              ? mesh.submeshes[std::size_t(first.submesh)]
+                              : SubMesh{};
+    if (range.count == 0) {
+      start = end;
+      continue;
+    }
     if (baseInstance_) {
       // The instance attributes stay at offset 0; the base instance picks the batch's matrices.
-      glDrawArraysInstancedBaseInstance(GL_TRIANGLES, 0, mesh.vertexCount, count, GLuint(start));
+      glDrawArraysInstancedBaseInstance(GL_TRIANGLES, GLint(range.first), GLsizei(range.count),
+                                        count, GLuint(start));
     } else {
       glBindBuffer(GL_ARRAY_BUFFER, instances_.Id());
       const std::size_t base = start * sizeof(gl::InstanceData);
       for (GLuint k = 0; k < 5; ++k)
         glVertexAttribPointer(4 + k, 4, GL_FLOAT, GL_FALSE, sizeof(gl::InstanceData),
                               reinterpret_cast<void*>(base + sizeof(glm::vec4) * k));
-      glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, count);
+      glDrawArraysInstanced(GL_TRIANGLES, GLint(range.first), GLsizei(range.count), count);
     }
     ++stats_.drawCalls;
-    stats_.triangles += std::int64_t(mesh.vertexCount / 3) * count;
+    stats_.triangles += std::int64_t(range.count / 3) * count;
     start = end;
   }
   state_.DepthWrite(true);
@@ -477,7 +502,7 @@ void GlRenderer::DrawLines(const DrawList& list, const std::vector<int>& visible
     for (std::size_t i = 1; i < n; ++i)
       along[i] = total += glm::distance(line.points[i - 1], line.points[i]);
     glm::vec3 prevA{}, prevB{};
-    Color prevColor{};
+    Rgba prevColor{};
     float prevU = 0.0f;
     for (std::size_t i = 0; i < n; ++i) {
       const glm::vec3 p = line.points[i];
@@ -488,7 +513,7 @@ void GlRenderer::DrawLines(const DrawList& list, const std::vector<int>& visible
       side = len > 1e-9f ? side / len : glm::vec3(0, 1, 0);
       float t = total > 0.0f ? along[i] / total : 0.0f;
       float width = glm::mix(line.startWidth, line.endWidth, t);
-      Color color = glm::mix(line.startColor, line.endColor, t);
+      Rgba color = glm::mix(line.startColor, line.endColor, t);
       glm::vec3 a = p + side * (width * 0.5f), b = p - side * (width * 0.5f);
       if (i > 0) {
         scratch_.insert(scratch_.end(), {{prevA, prevColor, {prevU, 1}},
@@ -579,9 +604,75 @@ void GlRenderer::DrawParticles(const DrawList& list, const std::vector<int>& vis
   state_.DepthWrite(true);
 }
 
+void GlRenderer::TestFlareOcclusion(const DrawList& list, const std::vector<int>& visible,
+                                    const CameraView& camera, const glm::mat4& viewProj) {
+  state_.Program(*basic_);
+  glUniformMatrix4fv(bu_.matrix, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3f(bu_.fog, 0, 1, 0);
+  state_.DepthTest(true);
+  state_.DepthWrite(false);
+  state_.Cull(false);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  for (int index : visible) {
+    const Flare& f = list.flares[index];
+    if (!f.occlusion || f.id == 0) continue;
+    FlareQuery& q = flareQueries_[f.id];
+    q.lastUsed = frameNumber_;
+    if (q.query == 0) glGenQueries(1, &q.query);
+    if (q.pending) {
+      GLuint available = 0;
+      glGetQueryObjectuiv(q.query, GL_QUERY_RESULT_AVAILABLE, &available);
+      if (!available) continue;
+      GLuint passed = 0;
+      glGetQueryObjectuiv(q.query, GL_QUERY_RESULT, &passed);
+      q.visible = passed != 0;
+      q.pending = false;
+    }
+    // The test point sits a little toward the camera so the light's own lens does not hide it.
+    glm::vec3 toCamera = camera.position - f.position;
+    const float distance = glm::length(toCamera);
+    glm::vec3 point = f.position;
+    if (distance > 1e-4f) point += toCamera / distance * std::min(0.5f, distance * 0.1f);
+    scratch_.clear();
+    // A tiny triangle around the point: a single pixel's worth of depth test.
+    const glm::vec4 clip = viewProj * glm::vec4(point, 1.0f);
+    if (clip.w <= 1e-6f) {
+      q.visible = false;
+      continue;
+    }
+    const glm::mat4 inv = glm::inverse(viewProj);
+    const float px = 2.0f / float(std::max(size_.x, 1)), py = 2.0f / float(std::max(size_.y, 1));
+    auto back = [&](float dx, float dy) {
+      glm::vec4 c = clip + glm::vec4(dx * clip.w, dy * clip.w, 0.0f, 0.0f);
+      glm::vec4 w = inv * c;
+      return glm::vec3(w) / w.w;
+    };
+    scratch_.push_back({back(-px, -py), kWhite, {0, 0}});
+    scratch_.push_back({back(px, -py), kWhite, {0, 0}});
+    scratch_.push_back({back(0.0f, py), kWhite, {0, 0}});
+    glBeginQuery(GL_ANY_SAMPLES_PASSED, q.query);
+    DrawBasic(scratch_, GL_TRIANGLES);
+    glEndQuery(GL_ANY_SAMPLES_PASSED);
+    q.pending = true;
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlRenderer::ForgetOldFlareQueries() {
+  for (auto it = flareQueries_.begin(); it != flareQueries_.end();) {
+    if (frameNumber_ - it->second.lastUsed > 120) {
+      if (it->second.query) glDeleteQueries(1, &it->second.query);
+      it = flareQueries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void GlRenderer::DrawFlares(const DrawList& list, const std::vector<int>& visible,
                             const CameraView& camera, const glm::mat4& viewProj) {
   if (visible.empty()) return;
+  TestFlareOcclusion(list, visible, camera, viewProj);
   const float aspect = AspectRatio(camera, size_);
   state_.Program(*basic_);
   const glm::mat4 identity(1.0f);
@@ -594,12 +685,16 @@ void GlRenderer::DrawFlares(const DrawList& list, const std::vector<int>& visibl
   state_.Blend(BlendMode::Additive);
   for (int index : visible) {
     const Flare& f = list.flares[index];
+    if (f.occlusion && f.id != 0) {
+      auto it = flareQueries_.find(f.id);
+      if (it != flareQueries_.end() && !it->second.visible) continue;
+    }
     glm::vec4 clip = viewProj * glm::vec4(f.position, 1.0f);
     if (clip.w <= 1e-6f) continue;
     glm::vec3 ndc = glm::vec3(clip) / clip.w;
     const float brightness = std::clamp(f.brightness, 0.0f, 1.0f);
     const float h = f.size * brightness, w = h / aspect;
-    Color c = f.color * brightness;
+    Rgba c = f.color * brightness;
     c.a = 1.0f;
     scratch_.clear();
     const glm::vec3 p0(ndc.x - w, ndc.y - h, 0), p1(ndc.x + w, ndc.y - h, 0),
@@ -666,6 +761,7 @@ void GlRenderer::DrawCamera(const DrawList& list, const CameraView& camera,
     const auto kx = StateKey(x.material->Surface()), ky = StateKey(y.material->Surface());
     if (kx != ky) return kx < ky;
     if (x.mesh != y.mesh) return std::less<const Mesh*>()(x.mesh, y.mesh);
+    if (x.submesh != y.submesh) return x.submesh < y.submesh;
     return distance_[a] < distance_[b];
   });
   std::stable_sort(blended.begin(), blended.end(),
@@ -750,6 +846,8 @@ void GlRenderer::EndFrame() {
                           stats_.visibleIds.end());
   if (usingOffscreen_) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   usingOffscreen_ = false;
+  // Offscreen frames have no swap to send the work off; queries would never complete.
+  glFlush();
 }
 
 }  // namespace

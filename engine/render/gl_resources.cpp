@@ -71,6 +71,9 @@ const MeshResource& UseMesh(const Mesh& mesh, const std::shared_ptr<DeletionQueu
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(Vertex)), verts.data(),
                  GL_STATIC_DRAW);
     res->vertexCount = GLsizei(verts.size() / 3 * 3);
+    res->submeshes.clear();
+    for (int i = 0; i < mesh.Data().SubmeshCount(); ++i)
+      res->submeshes.push_back(mesh.Data().Submesh(i));
     slot.uploadedVersion = mesh.Version();
   }
   return *res;

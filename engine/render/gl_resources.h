@@ -30,6 +30,7 @@ class MeshResource final : public GpuResource {
   GLuint vao = 0;
   GLuint vbo = 0;
   GLsizei vertexCount = 0;
+  std::vector<SubMesh> submeshes;  // as uploaded
 
  private:
   std::weak_ptr<DeletionQueue> queue_;

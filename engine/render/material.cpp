@@ -38,7 +38,7 @@ void Material::SetShader(std::string shaderName) {
   Resolve();
 }
 
-void Material::SetColor(std::string_view property, const Color& value) {
+void Material::SetColor(std::string_view property, const engine::Color& value) {
   auto it = properties_.find(property);
   if (it == properties_.end())
     properties_.emplace(std::string(property), value);
@@ -47,14 +47,14 @@ void Material::SetColor(std::string_view property, const Color& value) {
   Resolve();
 }
 
-Color Material::GetColor(std::string_view property) const {
+engine::Color Material::GetColor(std::string_view property) const {
   auto it = properties_.find(property);
   if (it != properties_.end()) {
-    if (const Color* c = std::get_if<Color>(&it->second)) return *c;
-    if (const float* f = std::get_if<float>(&it->second)) return Color(*f);
+    if (const auto* c = std::get_if<engine::Color>(&it->second)) return *c;
+    if (const float* f = std::get_if<float>(&it->second)) return {*f, *f, *f, *f};
   }
-  if (property == "_Color" || property == "_TintColor") return kWhite;
-  return kClear;
+  if (property == "_Color" || property == "_TintColor") return engine::Color::White();
+  return engine::Color::Clear();
 }
 
 void Material::SetFloat(std::string_view property, float value) {
@@ -70,7 +70,7 @@ float Material::GetFloat(std::string_view property) const {
   auto it = properties_.find(property);
   if (it == properties_.end()) return 0.0f;
   if (const float* f = std::get_if<float>(&it->second)) return *f;
-  if (const Color* c = std::get_if<Color>(&it->second)) return c->a;
+  if (const auto* c = std::get_if<engine::Color>(&it->second)) return c->a;
   return 0.0f;
 }
 
@@ -101,7 +101,7 @@ void Material::SetDoubleSided(bool on) {
 
 void Material::Resolve() {
   SurfaceParams s;
-  s.color = GetColor("_Color") * GetColor("_TintColor");
+  s.color = ToRgba(GetColor("_Color")) * ToRgba(GetColor("_TintColor"));
   auto it = properties_.find("_MainTex");
   if (it != properties_.end())
     if (const auto* t = std::get_if<std::shared_ptr<Texture>>(&it->second)) s.texture = t->get();
@@ -153,7 +153,7 @@ float ShaderGlobals::GetFloat(std::string_view name, float fallback) const {
   return it == floats_.end() ? fallback : it->second;
 }
 
-void ShaderGlobals::SetColor(std::string_view name, const Color& value) {
+void ShaderGlobals::SetColor(std::string_view name, const engine::Color& value) {
   auto it = colors_.find(name);
   if (it == colors_.end())
     colors_.emplace(std::string(name), value);
@@ -161,7 +161,7 @@ void ShaderGlobals::SetColor(std::string_view name, const Color& value) {
     it->second = value;
 }
 
-Color ShaderGlobals::GetColor(std::string_view name, const Color& fallback) const {
+engine::Color ShaderGlobals::GetColor(std::string_view name, const engine::Color& fallback) const {
   auto it = colors_.find(name);
   return it == colors_.end() ? fallback : it->second;
 }

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/math/math.h"
 #include "engine/render/render_types.h"
 #include "engine/render/texture.h"
 
@@ -45,7 +46,7 @@ ShaderFamily ShaderFamilyFromName(std::string_view shaderName);
 
 // What the renderer draws with, resolved from the properties whenever one changes.
 struct SurfaceParams {
-  Color color{1.0f};
+  Rgba color{1.0f};
   const Texture* texture = nullptr;  // nullptr: plain white
   float unlit = 0.0f;                // 1: light and shade ignored
   BlendMode blend = BlendMode::Opaque;
@@ -55,7 +56,7 @@ struct SurfaceParams {
 
 class Material {
  public:
-  using Value = std::variant<float, Color, std::shared_ptr<Texture>>;
+  using Value = std::variant<float, engine::Color, std::shared_ptr<Texture>>;
 
   explicit Material(std::string name = "Material", std::string shaderName = "Standard");
 
@@ -65,10 +66,10 @@ class Material {
   void SetShader(std::string shaderName);
   ShaderFamily Family() const { return family_; }
 
-  void SetColor(std::string_view property, const Color& value);
+  void SetColor(std::string_view property, const engine::Color& value);
   // A colour never set reads white for "_Color" and "_TintColor", clear black otherwise;
   // a float property reads as a grey colour.
-  Color GetColor(std::string_view property) const;
+  engine::Color GetColor(std::string_view property) const;
   void SetFloat(std::string_view property, float value);
   // A float never set reads 0; a colour property reads its alpha.
   float GetFloat(std::string_view property) const;
@@ -76,8 +77,8 @@ class Material {
   std::shared_ptr<Texture> GetTexture(std::string_view property) const;
   bool HasProperty(std::string_view property) const;
 
-  Color MainColor() const { return GetColor("_Color"); }
-  void SetMainColor(const Color& c) { SetColor("_Color", c); }
+  engine::Color MainColor() const { return GetColor("_Color"); }
+  void SetMainColor(const engine::Color& c) { SetColor("_Color", c); }
   std::shared_ptr<Texture> MainTexture() const { return GetTexture("_MainTex"); }
   void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
 
@@ -104,12 +105,13 @@ class ShaderGlobals {
  public:
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name, float fallback = 0.0f) const;
-  void SetColor(std::string_view name, const Color& value);
-  Color GetColor(std::string_view name, const Color& fallback = kClear) const;
+  void SetColor(std::string_view name, const engine::Color& value);
+  engine::Color GetColor(std::string_view name,
+                         const engine::Color& fallback = engine::Color::Clear()) const;
 
  private:
   std::map<std::string, float, std::less<>> floats_;
-  std::map<std::string, Color, std::less<>> colors_;
+  std::map<std::string, engine::Color, std::less<>> colors_;
 };
 
 }  // namespace engine::render

@@ -13,6 +13,28 @@ glm::vec3 FaceNormal(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c)
 }
 }  // namespace
 
+SubMesh MeshData::Submesh(int index) const {
+  if (submeshes.empty())
+    return index == 0 ? SubMesh{0, std::uint32_t(vertices.size() / 3 * 3)} : SubMesh{};
+  if (index < 0 || index >= int(submeshes.size())) return {};
+  SubMesh r = submeshes[std::size_t(index)];
+  // A range past the end is cut back rather than read beyond the vertices.
+  const std::uint32_t size = std::uint32_t(vertices.size());
+  r.first = std::min(r.first, size);
+  r.count = std::min(r.count, size - r.first) / 3 * 3;
+  return r;
+}
+
+MeshData JoinSubmeshes(const std::vector<MeshData>& parts) {
+  MeshData out;
+  for (const MeshData& part : parts) {
+    SubMesh r{std::uint32_t(out.vertices.size()), std::uint32_t(part.vertices.size() / 3 * 3)};
+    out.vertices.insert(out.vertices.end(), part.vertices.begin(), part.vertices.begin() + r.count);
+    out.submeshes.push_back(r);
+  }
+  return out;
+}
+
 Bounds MeshData::ComputeBounds() const {
   Bounds b;
   if (vertices.empty()) return b;
@@ -25,7 +47,7 @@ Bounds MeshData::ComputeBounds() const {
 }
 
 void MeshData::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
-                           const Color& color, glm::vec2 uva, glm::vec2 uvb, glm::vec2 uvc) {
+                           const Rgba& color, glm::vec2 uva, glm::vec2 uvb, glm::vec2 uvc) {
   glm::vec3 n = FaceNormal(a, b, c);
   if (n == glm::vec3(0.0f)) return;
   vertices.push_back({a, n, color, uva});
@@ -34,7 +56,7 @@ void MeshData::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
 }
 
 void MeshData::AddTriangleFacing(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
-                                 const glm::vec3& outward, const Color& color, glm::vec2 uva,
+                                 const glm::vec3& outward, const Rgba& color, glm::vec2 uva,
                                  glm::vec2 uvb, glm::vec2 uvc) {
   if (glm::dot(glm::cross(b - a, c - a), outward) < 0.0f)
     AddTriangle(a, c, b, color, uva, uvc, uvb);
@@ -43,12 +65,12 @@ void MeshData::AddTriangleFacing(const glm::vec3& a, const glm::vec3& b, const g
 }
 
 void MeshData::AddQuadFacing(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
-                             const glm::vec3& d, const glm::vec3& outward, const Color& color) {
+                             const glm::vec3& d, const glm::vec3& outward, const Rgba& color) {
   AddTriangleFacing(a, b, c, outward, color, {0, 0}, {1, 0}, {1, 1});
   AddTriangleFacing(a, c, d, outward, color, {0, 0}, {1, 1}, {0, 1});
 }
 
-void Merge(MeshData& into, const MeshData& part, const glm::mat4& transform, const Color& tint) {
+void Merge(MeshData& into, const MeshData& part, const glm::mat4& transform, const Rgba& tint) {
   const glm::mat3 linear(transform);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
   const bool mirrored = glm::determinant(linear) < 0.0f;
@@ -68,9 +90,14 @@ void Merge(MeshData& into, const MeshData& part, const glm::mat4& transform, con
     if (mirrored) std::swap(tri[1], tri[2]);
     into.vertices.insert(into.vertices.end(), tri, tri + 3);
   }
+  // Appended faces belong to the last submesh.
+  if (!into.submeshes.empty()) {
+    SubMesh& last = into.submeshes.back();
+    last.count = std::uint32_t(into.vertices.size()) - last.first;
+  }
 }
 
-void SetColor(MeshData& mesh, const Color& color) {
+void SetColor(MeshData& mesh, const Rgba& color) {
   for (Vertex& v : mesh.vertices)
     v.color = color;
 }

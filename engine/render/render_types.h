@@ -6,13 +6,23 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/math/math.h"
+
 namespace engine::render {
 
-using Color = glm::vec4;
+// Colours inside the renderer: linear RGBA in 0..1 as a vector (the engine's Color converts).
+using Rgba = glm::vec4;
 
-inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
-inline constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+inline Rgba ToRgba(const engine::Color& c) {
+  return {c.r, c.g, c.b, c.a};
+}
+inline engine::Color ToColor(const Rgba& c) {
+  return {c.r, c.g, c.b, c.a};
+}
+
+inline constexpr Rgba kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Rgba kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Rgba kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 // A rectangle by its lower-left corner and size; used for viewports (0..1 of the drawable)
 // and for pixel rectangles.

@@ -22,6 +22,8 @@ class GlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!SharedGl().renderer) GTEST_SKIP() << "no OpenGL context could be made (offscreen EGL)";
+    // Other tests may have made a context of their own current.
+    SharedGl().window->MakeCurrent();
   }
   engine::render::Renderer& Gl() { return *SharedGl().renderer; }
 };

@@ -28,8 +28,8 @@ TEST(Material, ColourAndTintMultiplyAndFadingMakesAnOpaqueMaterialBlend) {
   EXPECT_EQ(m.Surface().blend, BlendMode::Opaque);
   m.SetColor("_Color", {1.0f, 0.5f, 0.2f, 1.0f});
   m.SetColor("_TintColor", {0.5f, 0.5f, 0.5f, 1.0f});
-  EXPECT_EQ(m.Surface().color, Color(0.5f, 0.25f, 0.1f, 1.0f));
-  Color c = m.GetColor("_Color");
+  EXPECT_EQ(m.Surface().color, Rgba(0.5f, 0.25f, 0.1f, 1.0f));
+  engine::Color c = m.GetColor("_Color");
   c.a = 0.5f;  // as the rotor blur fades in
   m.SetColor("_Color", c);
   EXPECT_EQ(m.Surface().blend, BlendMode::Alpha);
@@ -53,15 +53,15 @@ TEST(Material, GlassTransparencyScalesAlphaFromClearToTheColour) {
 
 TEST(Material, UnknownAndMissingPropertiesReadSafely) {
   Material m;
-  EXPECT_EQ(m.GetColor("_Color"), kWhite);
-  EXPECT_EQ(m.GetColor("_TintColor"), kWhite);
-  EXPECT_EQ(m.GetColor("_EmissionColor"), kClear);
+  EXPECT_EQ(m.GetColor("_Color"), engine::Color::White());
+  EXPECT_EQ(m.GetColor("_TintColor"), engine::Color::White());
+  EXPECT_EQ(m.GetColor("_EmissionColor"), engine::Color::Clear());
   EXPECT_EQ(m.GetFloat("_Glossiness"), 0.0f);
   EXPECT_EQ(m.GetTexture("_MainTex"), nullptr);
   m.SetFloat("_Whatever", 3.0f);
   EXPECT_TRUE(m.HasProperty("_Whatever"));
   EXPECT_EQ(m.GetFloat("_Whatever"), 3.0f);
-  EXPECT_EQ(m.GetColor("_Whatever"), Color(3.0f));
+  EXPECT_EQ(m.GetColor("_Whatever"), engine::Color(3, 3, 3, 3));
   // Changing a property's kind replaces it.
   m.SetColor("_Whatever", {0, 0, 0, 0.25f});
   EXPECT_EQ(m.GetFloat("_Whatever"), 0.25f);
@@ -91,8 +91,8 @@ TEST(ShaderGlobals, ValuesByNameWithFallbacks) {
   g.SetFloat("_WetDry", 0.3f);
   EXPECT_EQ(g.GetFloat("_WetDry"), 0.3f);
   g.SetColor("_Tint", {1, 0, 0, 1});
-  EXPECT_EQ(g.GetColor("_Tint"), Color(1, 0, 0, 1));
-  EXPECT_EQ(g.GetColor("_Nothing"), kClear);
+  EXPECT_EQ(g.GetColor("_Tint"), engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(g.GetColor("_Nothing"), engine::Color::Clear());
 }
 
 }  // namespace

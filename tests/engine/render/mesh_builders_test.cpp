@@ -133,7 +133,7 @@ TEST(MeshBuilders, MergeMovesPartsAndKeepsMirroredPartsFacingOut) {
   Bounds b = merged.ComputeBounds();
   EXPECT_NEAR(b.min.x, -11.0f, 1e-4f);
   EXPECT_NEAR(b.max.x, 10.5f, 1e-4f);
-  EXPECT_EQ(merged.vertices.back().color, Color(1, 0, 0, 1));
+  EXPECT_EQ(merged.vertices.back().color, Rgba(1, 0, 0, 1));
   EXPECT_EQ(merged.vertices.front().color, kWhite);
 }
 

@@ -1,0 +1,170 @@
+#include "engine/render/asset_libraries.h"
+
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_parts.h"
+
+namespace engine::render {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// "#rrggbb" or "#rrggbbaa".
+std::optional<Color> HexColor(const std::string& s) {
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return std::nullopt;
+  unsigned v[4] = {0, 0, 0, 255};
+  for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
+    unsigned byte = 0;
+    if (std::sscanf(s.c_str() + 1 + i * 2, "%2x", &byte) != 1) return std::nullopt;
+    v[i] = byte;
+  }
+  return Color(v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f);
+}
+
+std::optional<Color> ArrayColor(const Json& j) {
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return std::nullopt;
+  float c[4] = {1, 1, 1, 1};
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) return std::nullopt;
+    c[i] = j[i].get<float>();
+  }
+  return Color(c[0], c[1], c[2], c[3]);
+}
+
+}  // namespace
+
+std::optional<std::string> AssetLibrary::Read(std::string_view path) const {
+  return reader_ ? reader_(path) : std::nullopt;
+}
+
+std::shared_ptr<Material> AssetLibrary::GetMaterial(std::string_view name) {
+  auto it = materials_.find(name);
+  if (it != materials_.end()) return it->second;
+  std::shared_ptr<Material> material;
+  const std::string file = "materials/" + std::string(name) + ".json";
+  if (auto text = Read(file)) {
+    Json j = Json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+      Log::Error("Material " + file + " is not a JSON object");
+    } else {
+      material = MaterialFromJson(j, file);
+    }
+  } else {
+    Log::Warning("Material not found: " + std::string(name) + " (" + file + "); using a plain one");
+  }
+  if (!material) material = std::make_shared<Material>();
+  material->SetName(std::string(name));
+  materials_.emplace(std::string(name), material);
+  return material;
+}
+
+std::shared_ptr<Material> AssetLibrary::MaterialFromJson(const Json& j, std::string_view source) {
+  auto material = std::make_shared<Material>(j.value("name", std::string("Material")),
+                                             j.value("shader", std::string("Standard")));
+  if (j.contains("doubleSided") && j["doubleSided"].is_boolean())
+    material->SetDoubleSided(j["doubleSided"].get<bool>());
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& key = it.key();
+    if (key.empty() || key[0] != '_') continue;
+    const Json& v = it.value();
+    if (v.is_number()) {
+      material->SetFloat(key, v.get<float>());
+    } else if (auto c = ArrayColor(v)) {
+      material->SetColor(key, *c);
+    } else if (v.is_string()) {
+      if (auto hex = HexColor(v.get<std::string>()))
+        material->SetColor(key, *hex);
+      else if (auto tex = GetTexture(v.get<std::string>()))
+        material->SetTexture(key, tex);
+    } else {
+      Log::Warning("Material " + std::string(source) + ": property " + key +
+                   " is neither a number, a colour nor a texture path");
+    }
+  }
+  return material;
+}
+
+Json AssetLibrary::MaterialToJson(const Material& material) const {
+  Json j{{"name", material.Name()}, {"shader", material.ShaderName()}};
+  if (material.DoubleSided()) j["doubleSided"] = true;
+  for (const auto& [key, value] : material.Properties()) {
+    if (const float* f = std::get_if<float>(&value)) {
+      j[key] = *f;
+    } else if (const Color* c = std::get_if<Color>(&value)) {
+      j[key] = Json::array({c->r, c->g, c->b, c->a});
+    } else if (const auto* t = std::get_if<std::shared_ptr<Texture>>(&value)) {
+      j[key] = *t ? Json((*t)->Name()) : Json();
+    }
+  }
+  return j;
+}
+
+void AssetLibrary::AddMaterial(std::shared_ptr<Material> material) {
+  if (!material) return;
+  materials_[material->Name()] = std::move(material);
+}
+
+bool AssetLibrary::IsSharedMaterial(const Material* material) const {
+  if (!material) return false;
+  auto it = materials_.find(material->Name());
+  return it != materials_.end() && it->second.get() == material;
+}
+
+std::optional<MeshData> AssetLibrary::LoadPart(std::string_view name, int depth) {
+  if (depth > 8) {
+    Log::Error("Mesh " + std::string(name) + ": parts nest too deep (a part that uses itself?)");
+    return std::nullopt;
+  }
+  if (auto primitive = BuildPrimitive(name)) return primitive;
+  auto it = meshes_.find(name);
+  if (it != meshes_.end())
+    return it->second ? std::optional<MeshData>(it->second->Data()) : std::nullopt;
+  const std::string file = "meshes/" + std::string(name) + ".json";
+  auto text = Read(file);
+  if (!text) {
+    Log::Warning("Mesh not found: " + std::string(name) + " (" + file + ")");
+    return std::nullopt;
+  }
+  Json j = Json::parse(*text, nullptr, false);
+  if (j.is_discarded()) {
+    Log::Error("Mesh " + file + " is not valid JSON");
+    return std::nullopt;
+  }
+  return BuildAuthoredPart(
+      j, file, [this, depth](std::string_view inner) { return LoadPart(inner, depth + 1); });
+}
+
+std::shared_ptr<Mesh> AssetLibrary::GetMesh(std::string_view name) {
+  auto it = meshes_.find(name);
+  if (it != meshes_.end()) return it->second;
+  std::shared_ptr<Mesh> mesh;
+  if (auto data = LoadPart(name, 0))
+    mesh = std::make_shared<Mesh>(std::move(*data), std::string(name));
+  meshes_.emplace(std::string(name), mesh);
+  return mesh;
+}
+
+void AssetLibrary::AddMesh(std::string name, std::shared_ptr<Mesh> mesh) {
+  meshes_[std::move(name)] = std::move(mesh);
+}
+
+std::shared_ptr<Texture> AssetLibrary::GetTexture(std::string_view path) {
+  auto it = textures_.find(path);
+  if (it != textures_.end()) return it->second;
+  std::shared_ptr<Texture> texture;
+  if (auto bytes = Read(path)) {
+    texture = Texture::FromPngMemory(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                      bytes->size()),
+        std::string(path));
+  } else {
+    Log::Warning("Image not found: " + std::string(path));
+  }
+  textures_.emplace(std::string(path), texture);
+  return texture;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,259 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/lens_flare.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer_component.h"
+
+namespace engine {
+
+namespace {
+render::DataReader EngineReader() {
+  return [](std::string_view path) -> std::optional<std::string> {
+    if (!Engine::HasCurrent()) return std::nullopt;
+    return Engine::Current().ReadDataFile(path);
+  };
+}
+
+template <class T>
+void Prune(std::vector<Ref<T>>& list) {
+  std::erase_if(list, [](const Ref<T>& r) { return !r; });
+}
+}  // namespace
+
+RenderSystem::RenderSystem(RenderSystemOptions options)
+    : options_(std::move(options)), assets_(EngineReader()) {
+  options_.size = glm::max(options_.size, glm::ivec2(1));
+  if (options_.output != RenderOutput::Null) {
+    render::WindowOptions w = options_.window;
+    if (options_.output == RenderOutput::Offscreen) {
+      w.offscreen = true;
+      w.vsync = false;
+      w.width = options_.size.x;
+      w.height = options_.size.y;
+    }
+    window_ = render::Window::Open(w);
+    if (window_) renderer_ = render::CreateGlRenderer();
+    if (!renderer_) {
+      Log::Error("Rendering falls back to no picture: no usable OpenGL context");
+      window_.reset();
+    }
+  }
+  if (!renderer_) renderer_ = render::CreateNullRenderer();
+}
+
+RenderSystem::~RenderSystem() {
+  // GL objects go while the context still exists.
+  renderer_.reset();
+  window_.reset();
+}
+
+RenderSystem& RenderSystem::Current() {
+  Engine& engine = Engine::Current();
+  if (auto* system = engine.GetSystem<RenderSystem>()) return *system;
+  return *engine.AddSystem(std::make_unique<RenderSystem>());
+}
+
+glm::ivec2 RenderSystem::ScreenSize() const {
+  if (window_ && options_.output == RenderOutput::Window) return window_->DrawableSize();
+  return options_.size;
+}
+
+void RenderSystem::SetScreenSize(glm::ivec2 size) {
+  if (options_.output != RenderOutput::Window) options_.size = glm::max(size, glm::ivec2(1));
+}
+
+void RenderSystem::Register(Renderer* renderer) {
+  renderers_.emplace_back(renderer);
+}
+void RenderSystem::Register(Camera* camera) {
+  cameras_.emplace_back(camera);
+}
+void RenderSystem::Register(Light* light) {
+  lights_.emplace_back(light);
+}
+void RenderSystem::Register(LensFlare* flare) {
+  flares_.emplace_back(flare);
+  flareKeys_.push_back(++nextFlareKey_);
+}
+
+std::vector<Camera*> RenderSystem::Cameras() const {
+  std::vector<Camera*> out;
+  for (const Ref<Camera>& c : cameras_)
+    if (Camera* cam = c.Get()) out.push_back(cam);
+  return out;
+}
+
+int RenderSystem::AddOverlayPass(int order, OverlayPass pass) {
+  const int id = nextPassId_++;
+  passes_.push_back({id, order, std::move(pass)});
+  std::stable_sort(passes_.begin(), passes_.end(),
+                   [](const Pass& a, const Pass& b) { return a.order < b.order; });
+  return id;
+}
+
+void RenderSystem::RemoveOverlayPass(int id) {
+  std::erase_if(passes_, [id](const Pass& p) { return p.id == id; });
+}
+
+void RenderSystem::StepParticles(float dt) {
+  for (const Ref<Renderer>& r : renderers_) {
+    auto* ps = dynamic_cast<ParticleSystem*>(r.Get());
+    if (ps && ps->IsActiveAndEnabled()) ps->Simulate(dt);
+  }
+}
+
+void RenderSystem::BuildFrame() {
+  Prune(renderers_);
+  list_.Clear();
+  frameRenderers_.clear();
+  for (const Ref<Renderer>& ref : renderers_) {
+    Renderer* r = ref.Get();
+    if (!r->IsActiveAndEnabled()) continue;
+    frameRenderers_.push_back(r);
+    r->AppendDraws(list_, std::uint32_t(frameRenderers_.size()));
+  }
+  for (std::size_t i = 0; i < flares_.size(); ++i) {
+    LensFlare* f = flares_[i].Get();
+    if (!f || !f->IsActiveAndEnabled() || f->flare.empty() || f->brightness <= 0.0f) continue;
+    render::Flare flare;
+    flare.position = f->transform().Position();
+    flare.color = render::ToRgba(f->color);
+    flare.brightness = f->brightness;
+    flare.size = f->size;
+    flare.layer = f->gameObject().Layer();
+    // Flares are reported by a key of their own, above every renderer id.
+    flare.id = 0x80000000u | flareKeys_[i];
+    list_.flares.push_back(flare);
+  }
+}
+
+render::Environment RenderSystem::FrameEnvironment() const {
+  render::Environment env = settings_;
+  env.globals = &globals_;
+  env.pointLights.clear();
+  const Light* sun = nullptr;
+  for (const Ref<Light>& ref : lights_) {
+    const Light* l = ref.Get();
+    if (!l || !l->IsActiveAndEnabled() || l->intensity <= 0.0f) continue;
+    if (l->kind == LightType::Directional) {
+      if (!sun || l->intensity > sun->intensity) sun = l;
+    } else {
+      render::PointLight p;
+      p.position = l->transform().Position();
+      p.color = {l->color.r, l->color.g, l->color.b};
+      p.intensity = l->intensity;
+      p.range = l->range;
+      env.pointLights.push_back(p);
+    }
+  }
+  if (sun) {
+    env.sun.enabled = true;
+    env.sun.direction = sun->transform().Forward();
+    env.sun.color = {sun->color.r, sun->color.g, sun->color.b};
+    env.sun.intensity = sun->intensity;
+  } else {
+    // With no directional light the scene is lit by the ambient light alone.
+    env.sun.enabled = false;
+  }
+  return env;
+}
+
+void RenderSystem::DrawFrame(glm::ivec2 size, bool offscreen, render::Image* capture) {
+  BuildFrame();
+  std::vector<Camera*> cameras = Camera::AllCameras();
+  render::Environment env = FrameEnvironment();
+  renderer_->BeginFrame(size, offscreen);
+  for (Camera* cam : cameras)
+    renderer_->DrawCamera(list_, cam->View(), env);
+  if (!passes_.empty()) {
+    overlay_.Clear();
+    for (const Pass& p : passes_)
+      p.fn(overlay_, size);
+    renderer_->DrawOverlay(overlay_);
+  }
+  if (capture) *capture = renderer_->ReadPixels();
+  renderer_->EndFrame();
+  lastStats_ = renderer_->Stats();
+  UpdateVisibility(lastStats_.visibleIds);
+}
+
+void RenderSystem::UpdateVisibility(const std::vector<std::uint32_t>& visibleIds) {
+  // Renderers whose state changed, told after the frame so game code sees a finished frame.
+  std::vector<std::pair<Ref<Renderer>, bool>> changes;
+  std::vector<bool> seen(frameRenderers_.size(), false);
+  for (std::uint32_t id : visibleIds)
+    if (id >= 1 && id <= frameRenderers_.size()) seen[id - 1] = true;
+  for (std::size_t i = 0; i < frameRenderers_.size(); ++i) {
+    Renderer* r = frameRenderers_[i];
+    if (r->visible_ != seen[i]) {
+      r->visible_ = seen[i];
+      changes.emplace_back(r, seen[i]);
+    }
+  }
+  // Renderers not drawn at all this frame (disabled, inactive) are out of view.
+  for (const Ref<Renderer>& ref : renderers_) {
+    Renderer* r = ref.Get();
+    if (r && r->visible_ && !r->IsActiveAndEnabled()) {
+      r->visible_ = false;
+      changes.emplace_back(r, false);
+    }
+  }
+  for (auto& [ref, visible] : changes) {
+    Renderer* r = ref.Get();
+    if (!r) continue;
+    for (Component* c : r->gameObject().AllComponents()) {
+      if (!c || c->IsBeingDestroyed()) continue;
+      if (visible)
+        c->OnBecameVisible();
+      else
+        c->OnBecameInvisible();
+    }
+  }
+}
+
+void RenderSystem::Render() {
+  const auto start = std::chrono::steady_clock::now();
+  StepParticles(Time::DeltaTime());
+  const bool offscreen = options_.output == RenderOutput::Offscreen;
+  DrawFrame(ScreenSize(), offscreen, nullptr);
+  lastFrameMs_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (window_ && options_.output == RenderOutput::Window) window_->Swap();
+}
+
+render::Image RenderSystem::Capture(glm::ivec2 size) {
+  if (size.x <= 0 || size.y <= 0) size = ScreenSize();
+  if (!HasGpu()) return {};
+  render::Image image;
+  // Camera conversions during the capture see the picture's size.
+  const glm::ivec2 saved = options_.size;
+  const RenderOutput savedOutput = options_.output;
+  options_.size = size;
+  options_.output = RenderOutput::Offscreen;
+  DrawFrame(size, true, &image);
+  options_.size = saved;
+  options_.output = savedOutput;
+  return image;
+}
+
+bool RenderSystem::Shot(const std::string& path, glm::ivec2 size) {
+  render::Image image = Capture(size);
+  if (image.Empty()) {
+    Log::Error("No picture for " + path + ": rendering has no GPU context");
+    return false;
+  }
+  if (!render::WritePng(path, image)) return false;
+  Log::Info("Wrote " + path + " (" + std::to_string(image.width) + "x" +
+            std::to_string(image.height) + ")");
+  return true;
+}
+
+}  // namespace engine
