@@ -1,7 +1,7 @@
 // Cost of one 0.02 s physics step, with contact and trigger bookkeeping included.
-#include <benchmark/benchmark.h>
-
 #include <cmath>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/physics/bullet_world.h"
 
@@ -41,9 +41,11 @@ void BM_StepAwakeBodies(benchmark::State& state) {
   AddGround(world);
   std::vector<BodyId> bodies = AddBoxes(world, static_cast<int>(state.range(0)));
   auto push = [&] {
-    for (BodyId b : bodies) world.AddForce(b, {0, 0.1f, 0});
+    for (BodyId b : bodies)
+      world.AddForce(b, {0, 0.1f, 0});
   };
-  for (int i = 0; i < 50; ++i) push(), world.Step(kStep);
+  for (int i = 0; i < 50; ++i)
+    push(), world.Step(kStep);
   for (auto _ : state) {
     push();
     world.Step(kStep);
@@ -57,8 +59,10 @@ void BM_StepRestingBodies(benchmark::State& state) {
   BulletWorld world;
   AddGround(world);
   AddBoxes(world, static_cast<int>(state.range(0)));
-  for (int i = 0; i < 200; ++i) world.Step(kStep);
-  for (auto _ : state) world.Step(kStep);
+  for (int i = 0; i < 200; ++i)
+    world.Step(kStep);
+  for (auto _ : state)
+    world.Step(kStep);
 }
 BENCHMARK(BM_StepRestingBodies)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

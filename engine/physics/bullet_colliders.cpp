@@ -37,7 +37,9 @@ Pose CleanPose(const Pose& p) {
 
 }  // namespace
 
-bool ColliderRecord::Standalone() const { return isTrigger || !body || !body->Moving(); }
+bool ColliderRecord::Standalone() const {
+  return isTrigger || !body || !body->Moving();
+}
 
 btTransform WorldImpl::ColliderWorldTransform(const ColliderRecord& c) const {
   if (!c.body) return ToBt(c.pose);
@@ -95,9 +97,9 @@ bool WorldImpl::LayerBitsMeet(std::uint32_t a, std::uint32_t b) const {
   return false;
 }
 
-bool WorldImpl::PairAllowed(const ColliderRecord* a, const BodyRecord* bodyA,
-                            std::uint32_t layersA, const ColliderRecord* b,
-                            const BodyRecord* bodyB, std::uint32_t layersB) const {
+bool WorldImpl::PairAllowed(const ColliderRecord* a, const BodyRecord* bodyA, std::uint32_t layersA,
+                            const ColliderRecord* b, const BodyRecord* bodyB,
+                            std::uint32_t layersB) const {
   if (bodyA && bodyA == bodyB) return false;
   bool trigger = (a && a->isTrigger) || (b && b->isTrigger);
   if (trigger) {
@@ -214,7 +216,9 @@ void BulletWorld::RemoveCollider(ColliderId id) {
   w.colliders.Destroy(id);
 }
 
-bool BulletWorld::IsValid(ColliderId id) const { return impl_->colliders.Get(id) != nullptr; }
+bool BulletWorld::IsValid(ColliderId id) const {
+  return impl_->colliders.Get(id) != nullptr;
+}
 
 BodyId BulletWorld::ColliderBody(ColliderId id) const {
   const ColliderRecord* c = impl_->colliders.Get(id);
@@ -283,6 +287,15 @@ void BulletWorld::SetColliderPose(ColliderId id, const Pose& pose) {
   c->object->setWorldTransform(t);
   c->object->setInterpolationWorldTransform(t);
   w.world->updateSingleAabb(c->object.get());
+  // Bodies resting on a static collider that moves away must not hang in the air asleep.
+  if (!c->body || !c->body->Moving()) {
+    for (const TouchingPair& p : w.previousPairs) {
+      if (p.a != id && p.b != id) continue;
+      for (BodyId other : {p.bodyA, p.bodyB}) {
+        if (BodyRecord* b = w.bodies.Get(other)) w.Wake(*b);
+      }
+    }
+  }
 }
 
 bool BulletWorld::SetShape(ColliderId id, const ShapeDesc& shape) {
@@ -311,6 +324,12 @@ bool BulletWorld::SetShape(ColliderId id, const ShapeDesc& shape) {
 Pose BulletWorld::ColliderWorldPose(ColliderId id) const {
   const ColliderRecord* c = impl_->colliders.Get(id);
   return c ? ToPose(impl_->ColliderWorldTransform(*c)) : Pose{};
+}
+
+Vector3 BulletWorld::ClosestPoint(ColliderId id, const Vector3& worldPoint) const {
+  const ColliderRecord* c = impl_->colliders.Get(id);
+  if (!c || !c->shape) return worldPoint;
+  return ClosestPointOnCollider(*c, impl_->ColliderWorldTransform(*c), worldPoint);
 }
 
 void BulletWorld::SetLayerCollision(int layerA, int layerB, bool collide) {

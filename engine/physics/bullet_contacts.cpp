@@ -16,7 +16,9 @@ bool SameKey(const TouchingPair& x, const TouchingPair& y) {
   return x.serialA == y.serialA && x.serialB == y.serialB;
 }
 
-Vector3 StepVelocity(const BodyRecord* b) { return b ? b->stepVelocity : Vector3{0, 0, 0}; }
+Vector3 StepVelocity(const BodyRecord* b) {
+  return b ? b->stepVelocity : Vector3{0, 0, 0};
+}
 
 ContactEvent MakeEvent(const TouchingPair& p, ContactPhase phase) {
   ContactEvent e;

@@ -15,7 +15,9 @@ bool Finite(const Vector3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-bool IsZero(const Vector3& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
+bool IsZero(const Vector3& v) {
+  return v.x == 0 && v.y == 0 && v.z == 0;
+}
 
 // The dynamic body a force call may act on, or null (stale handle, other type, bad value).
 BodyRecord* ForceTarget(WorldImpl& w, BodyId id, const Vector3& value) {
@@ -41,7 +43,7 @@ void AddLinear(BodyRecord& b, const Vector3& f, ForceMode mode) {
       b.pendingAcceleration += f;
       break;
     case ForceMode::Impulse:
-      b.pendingVelocityChange += f / b.mass;
+      b.pendingImpulse += f;
       break;
     case ForceMode::VelocityChange:
       b.pendingVelocityChange += f;
@@ -58,7 +60,7 @@ void AddAngular(BodyRecord& b, const Vector3& t, ForceMode mode) {
       b.pendingAngularAcceleration += t;
       break;
     case ForceMode::Impulse:
-      b.pendingAngularVelocityChange += InverseInertiaTimes(b, t);
+      b.pendingAngularImpulse += t;
       break;
     case ForceMode::VelocityChange:
       b.pendingAngularVelocityChange += t;
@@ -69,12 +71,14 @@ void AddAngular(BodyRecord& b, const Vector3& t, ForceMode mode) {
 void ClearPending(BodyRecord& b) {
   b.pendingForce = b.pendingAcceleration = {0, 0, 0};
   b.pendingTorque = b.pendingAngularAcceleration = {0, 0, 0};
+  b.pendingImpulse = b.pendingAngularImpulse = {0, 0, 0};
   b.pendingVelocityChange = b.pendingAngularVelocityChange = {0, 0, 0};
 }
 
 bool HasPending(const BodyRecord& b) {
   return !IsZero(b.pendingForce) || !IsZero(b.pendingAcceleration) || !IsZero(b.pendingTorque) ||
-         !IsZero(b.pendingAngularAcceleration) || !IsZero(b.pendingVelocityChange) ||
+         !IsZero(b.pendingAngularAcceleration) || !IsZero(b.pendingImpulse) ||
+         !IsZero(b.pendingAngularImpulse) || !IsZero(b.pendingVelocityChange) ||
          !IsZero(b.pendingAngularVelocityChange);
 }
 
@@ -99,11 +103,12 @@ void WorldImpl::BeforeSolve(float dt) {
     Vector3 v = ToVec(r.getLinearVelocity());
     Vector3 accel = b.pendingForce / b.mass + b.pendingAcceleration;
     if (b.useGravity) accel += gravity;
-    v = (v + accel * dt) / (1 + b.drag * dt) + b.pendingVelocityChange;
+    v = (v + accel * dt) / (1 + b.drag * dt) + b.pendingImpulse / b.mass + b.pendingVelocityChange;
 
     Vector3 w = ToVec(r.getAngularVelocity());
     Vector3 angularAccel = InverseInertiaTimes(b, b.pendingTorque) + b.pendingAngularAcceleration;
-    w = (w + angularAccel * dt) / (1 + b.angularDrag * dt) + b.pendingAngularVelocityChange;
+    w = (w + angularAccel * dt) / (1 + b.angularDrag * dt) +
+        InverseInertiaTimes(b, b.pendingAngularImpulse) + b.pendingAngularVelocityChange;
 
     r.setLinearVelocity(ToBt(v));
     r.setAngularVelocity(ToBt(w));

@@ -35,7 +35,9 @@ btMatrix3x3 Basis(const Vector3& axis, const Vector3& hint, int primary) {
                      cols[1].z, cols[2].z);
 }
 
-float Span(float degrees) { return std::clamp(std::fabs(degrees), 0.0f, 180.0f) * kDegToRad; }
+float Span(float degrees) {
+  return std::clamp(std::fabs(degrees), 0.0f, 180.0f) * kDegToRad;
+}
 
 }  // namespace
 
@@ -171,7 +173,9 @@ void BulletWorld::DestroyJoint(JointId id) {
   if (j) impl_->DestroyJointRecord(*j);
 }
 
-bool BulletWorld::IsValid(JointId id) const { return impl_->joints.Get(id) != nullptr; }
+bool BulletWorld::IsValid(JointId id) const {
+  return impl_->joints.Get(id) != nullptr;
+}
 
 float BulletWorld::HingeAngle(JointId id) const {
   JointRecord* j = impl_->joints.Get(id);

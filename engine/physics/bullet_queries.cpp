@@ -29,7 +29,8 @@ struct QueryFilter {
 };
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
-  RayCallback(const WorldImpl& w, QueryFilter f, const Vector3& o) : world(w), filter(f), origin(o) {}
+  RayCallback(const WorldImpl& w, QueryFilter f, const Vector3& o)
+      : world(w), filter(f), origin(o) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return filter.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -135,7 +136,8 @@ std::vector<ColliderId> BulletWorld::OverlapSphere(const Vector3& center, float 
             [](const ColliderRecord* a, const ColliderRecord* b) { return a->serial < b->serial; });
   cb.found.erase(std::unique(cb.found.begin(), cb.found.end()), cb.found.end());
   result.reserve(cb.found.size());
-  for (const ColliderRecord* c : cb.found) result.push_back(c->id);
+  for (const ColliderRecord* c : cb.found)
+    result.push_back(c->id);
   return result;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/physics/bullet_shapes.h"
 
-#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 
 #include "engine/core/log.h"
 
@@ -17,10 +17,16 @@ constexpr float kMinSize = 1e-4f;
 // Bullet's default collision margin; thin boxes get a smaller one so they keep their size.
 constexpr float kBoxMargin = 0.04f;
 
-bool Finite(float v) { return std::isfinite(v); }
-bool Finite(const Vector3& v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
+bool Finite(float v) {
+  return std::isfinite(v);
+}
+bool Finite(const Vector3& v) {
+  return Finite(v.x) && Finite(v.y) && Finite(v.z);
+}
 
-float Size(float v) { return std::max(std::fabs(v), kMinSize); }
+float Size(float v) {
+  return std::max(std::fabs(v), kMinSize);
+}
 
 struct CapsuleDims {
   float radius;
@@ -85,7 +91,8 @@ bool BuildCapsule(ColliderRecord& c) {
   c.volume = cylVolume + ballVolume;
   float fc = cylVolume / c.volume, fs = ballVolume / c.volume;
   float along = fc * 0.5f * r * r + fs * 0.4f * r * r;
-  float across = fc * (3 * r * r + cylinder * cylinder) / 12 + fs * (0.4f * r * r + h * h + 0.75f * h * r);
+  float across =
+      fc * (3 * r * r + cylinder * cylinder) / 12 + fs * (0.4f * r * r + h * h + 0.75f * h * r);
   c.inertiaPerMass = {across, across, across};
   c.inertiaPerMass[d.axis] = along;
   return true;
@@ -129,7 +136,8 @@ bool BuildMesh(ColliderRecord& c, bool onMovingBody) {
   if (!CheckMesh(desc)) return false;
   if (onMovingBody) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (const Vector3& v : desc.vertices) hull->addPoint(ToBt(v), false);
+    for (const Vector3& v : desc.vertices)
+      hull->addPoint(ToBt(v), false);
     hull->recalcLocalAabb();
     btVector3 min, max;
     hull->getAabb(btTransform::getIdentity(), min, max);
@@ -192,7 +200,8 @@ bool BuildShape(ColliderRecord& c, bool onMovingBody) {
   return ok;
 }
 
-Vector3 ClosestPointOnCollider(const ColliderRecord& c, const btTransform& world, const Vector3& p) {
+Vector3 ClosestPointOnCollider(const ColliderRecord& c, const btTransform& world,
+                               const Vector3& p) {
   btTransform inverse = world.inverse();
   Vector3 local = ToVec(inverse * ToBt(p));
   Vector3 nearest = local;

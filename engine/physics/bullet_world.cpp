@@ -1,12 +1,12 @@
 // BulletWorld: construction, bodies, their poses, mass properties and world membership.
 #include "engine/physics/bullet_world.h"
 
-#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
-#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include "engine/core/log.h"
 #include "engine/physics/bullet_world_impl.h"
@@ -53,7 +53,8 @@ bool CheckPose(const Pose& pose, const char* what) {
 Vector3 CompoundInertia(const std::vector<ColliderRecord*>& solids, const Vector3& com) {
   if (solids.empty()) return {1.0f / 6, 1.0f / 6, 1.0f / 6};
   float total = 0;
-  for (const ColliderRecord* c : solids) total += c->volume;
+  for (const ColliderRecord* c : solids)
+    total += c->volume;
   glm::mat3 sum(0.0f);
   for (const ColliderRecord* c : solids) {
     float share = total > 0 ? c->volume / total : 1.0f / solids.size();
@@ -81,7 +82,8 @@ Vector3 VolumeCenter(const std::vector<ColliderRecord*>& solids) {
     total += w;
   }
   if (total <= 0) {
-    for (const ColliderRecord* c : solids) sum += c->pose.position;
+    for (const ColliderRecord* c : solids)
+      sum += c->pose.position;
     return sum / static_cast<float>(solids.size());
   }
   return sum / total;
@@ -201,8 +203,7 @@ void WorldImpl::RebuildBody(BodyRecord& body, const Pose& pose) {
   if (!body.explicitCenterOfMass) body.centerOfMass = VolumeCenter(body.solids);
   body.inertiaPerMass = CompoundInertia(body.solids, body.centerOfMass);
 
-  auto compound =
-      std::make_unique<btCompoundShape>(true, static_cast<int>(body.solids.size()));
+  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.solids.size()));
   body.solidLayerBits = 0;
   btTransform fromCenter = Translation(-body.centerOfMass);
   for (std::size_t i = 0; i < body.solids.size(); ++i) {
@@ -216,7 +217,8 @@ void WorldImpl::RebuildBody(BodyRecord& body, const Pose& pose) {
   body.compound = std::move(compound);
   ApplyMassProperties(body);
   body.rigid->setCenterOfMassTransform(ToBt(pose) * Translation(body.centerOfMass));
-  for (JointRecord* j : body.joints) UpdateJointFrames(*j);
+  for (JointRecord* j : body.joints)
+    UpdateJointFrames(*j);
   AddRigidToWorld(body);
 }
 
@@ -236,7 +238,9 @@ ColliderRecord* ColliderOf(const btCollisionObject* object) {
 BulletWorld::BulletWorld(const Vector3& gravity) : impl_(std::make_unique<WorldImpl>(gravity)) {}
 BulletWorld::~BulletWorld() = default;
 
-Vector3 BulletWorld::Gravity() const { return impl_->gravity; }
+Vector3 BulletWorld::Gravity() const {
+  return impl_->gravity;
+}
 
 void BulletWorld::SetGravity(const Vector3& gravity) {
   if (!Finite(gravity)) {
@@ -263,8 +267,8 @@ BodyId BulletWorld::CreateBody(const BodyDesc& desc) {
   b.drag = std::isfinite(desc.drag) ? std::max(0.0f, desc.drag) : 0.0f;
   b.angularDrag = std::isfinite(desc.angularDrag) ? std::max(0.0f, desc.angularDrag) : 0.0f;
   b.useGravity = desc.useGravity;
-  b.maxDepenetrationVelocity = desc.maxDepenetrationVelocity > 0 ? desc.maxDepenetrationVelocity
-                                                                 : kNoDepenetrationLimit;
+  b.maxDepenetrationVelocity =
+      desc.maxDepenetrationVelocity > 0 ? desc.maxDepenetrationVelocity : kNoDepenetrationLimit;
   if (std::isfinite(b.maxDepenetrationVelocity)) ++w.limitedDepenetrationBodies;
 
   Pose pose = CheckPose(desc.pose, "new body") ? desc.pose : Pose{};
@@ -292,7 +296,8 @@ void BulletWorld::DestroyBody(BodyId id) {
   BodyRecord* b = w.bodies.Get(id);
   if (!b) return;
   std::vector<JointRecord*> joints = b->joints;
-  for (JointRecord* j : joints) w.DestroyJointRecord(*j);
+  for (JointRecord* j : joints)
+    w.DestroyJointRecord(*j);
   w.RemoveRigidFromWorld(*b);
   for (ColliderRecord* c : b->colliders) {
     w.ForgetPairsOf(*c);
@@ -303,7 +308,9 @@ void BulletWorld::DestroyBody(BodyId id) {
   w.bodies.Destroy(id);
 }
 
-bool BulletWorld::IsValid(BodyId id) const { return impl_->bodies.Get(id) != nullptr; }
+bool BulletWorld::IsValid(BodyId id) const {
+  return impl_->bodies.Get(id) != nullptr;
+}
 
 BodyType BulletWorld::Type(BodyId id) const {
   const BodyRecord* b = impl_->bodies.Get(id);
@@ -322,6 +329,7 @@ void BulletWorld::SetType(BodyId id, BodyType type) {
   b->type = type;
   b->pendingForce = b->pendingTorque = {0, 0, 0};
   b->pendingAcceleration = b->pendingAngularAcceleration = {0, 0, 0};
+  b->pendingImpulse = b->pendingAngularImpulse = {0, 0, 0};
   b->pendingVelocityChange = b->pendingAngularVelocityChange = {0, 0, 0};
   w.ApplyMassProperties(*b);
   // No leftover motion from the last pose change: a kinematic body moves only when moved.
@@ -334,7 +342,9 @@ std::uint64_t BulletWorld::UserData(BodyId id) const {
   return b ? b->userData : 0;
 }
 
-std::size_t BulletWorld::BodyCount() const { return impl_->bodies.Count(); }
+std::size_t BulletWorld::BodyCount() const {
+  return impl_->bodies.Count();
+}
 
 Pose BulletWorld::GetPose(BodyId id) const {
   const BodyRecord* b = impl_->bodies.Get(id);
@@ -504,6 +514,7 @@ void BulletWorld::Sleep(BodyId id) {
   b->rigid->setAngularVelocity(btVector3(0, 0, 0));
   b->pendingForce = b->pendingTorque = {0, 0, 0};
   b->pendingAcceleration = b->pendingAngularAcceleration = {0, 0, 0};
+  b->pendingImpulse = b->pendingAngularImpulse = {0, 0, 0};
   b->pendingVelocityChange = b->pendingAngularVelocityChange = {0, 0, 0};
   b->rigid->setActivationState(ISLAND_SLEEPING);
 }
@@ -515,8 +526,7 @@ void BulletWorld::WakeUp(BodyId id) {
 
 bool BulletWorld::IsSleeping(BodyId id) const {
   const BodyRecord* b = impl_->bodies.Get(id);
-  return b && b->type == BodyType::Dynamic &&
-         b->rigid->getActivationState() == ISLAND_SLEEPING;
+  return b && b->type == BodyType::Dynamic && b->rigid->getActivationState() == ISLAND_SLEEPING;
 }
 
 }  // namespace engine::physics

@@ -124,8 +124,10 @@ class BulletWorld {
   // Local pose for a collider on a body, world pose for one without.
   void SetColliderPose(ColliderId collider, const Pose& pose);
   bool SetShape(ColliderId collider, const ShapeDesc& shape);
-  // World pose and world-space bounds as last updated.
+  // World pose as last updated.
   Pose ColliderWorldPose(ColliderId collider) const;
+  // The point of the collider nearest to a world point; the point itself when inside.
+  Vector3 ClosestPoint(ColliderId collider, const Vector3& worldPoint) const;
 
   // --- Layers ---
   void SetLayerCollision(int layerA, int layerB, bool collide);

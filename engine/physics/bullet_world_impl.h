@@ -20,7 +20,11 @@ struct BodyRecord;
 struct JointRecord;
 
 // What a btCollisionObject's user index says its user pointer is.
-enum ObjectKind : int { kKindNone = 0, kKindBody = 1, kKindCollider = 2 };
+enum ObjectKind : int {
+  kKindNone = 0,
+  kKindBody = 1,
+  kKindCollider = 2
+};
 
 struct ColliderRecord {
   WorldImpl* world = nullptr;
@@ -78,10 +82,12 @@ struct BodyRecord {
   std::uint32_t solidLayerBits = 0;        // layers of the compound's children
 
   // Accumulated since the last step, world axes.
-  Vector3 pendingForce{0, 0, 0};         // N
-  Vector3 pendingAcceleration{0, 0, 0};  // m/s^2
-  Vector3 pendingTorque{0, 0, 0};        // N m
+  Vector3 pendingForce{0, 0, 0};                // N
+  Vector3 pendingAcceleration{0, 0, 0};         // m/s^2
+  Vector3 pendingTorque{0, 0, 0};               // N m
   Vector3 pendingAngularAcceleration{0, 0, 0};  // rad/s^2
+  Vector3 pendingImpulse{0, 0, 0};              // N s
+  Vector3 pendingAngularImpulse{0, 0, 0};       // N m s
   Vector3 pendingVelocityChange{0, 0, 0};
   Vector3 pendingAngularVelocityChange{0, 0, 0};
   Vector3 stepVelocity{0, 0, 0};  // linear velocity as the last step began

@@ -56,7 +56,12 @@ enum class ForceMode {
   VelocityChange,  // m/s, mass ignored: dv = v
 };
 
-enum class ShapeType { Box, Sphere, Capsule, Mesh };
+enum class ShapeType {
+  Box,
+  Sphere,
+  Capsule,
+  Mesh
+};
 
 struct ShapeDesc {
   ShapeType type = ShapeType::Box;
@@ -87,16 +92,20 @@ struct ColliderDesc {
 struct BodyDesc {
   BodyType type = BodyType::Dynamic;
   Pose pose;
-  float mass = 1.0f;         // kg, > 0
-  float drag = 0.0f;         // 1/s: v *= 1 / (1 + drag * dt) each step
-  float angularDrag = 0.05f; // 1/s: w *= 1 / (1 + angularDrag * dt) each step
+  float mass = 1.0f;          // kg, > 0
+  float drag = 0.0f;          // 1/s: v *= 1 / (1 + drag * dt) each step
+  float angularDrag = 0.05f;  // 1/s: w *= 1 / (1 + angularDrag * dt) each step
   bool useGravity = true;
   // Fastest speed (m/s) at which contacts may push the body out of an overlap.
   float maxDepenetrationVelocity = kNoDepenetrationLimit;
   std::uint64_t userData = 0;
 };
 
-enum class ContactPhase { Enter, Stay, Exit };
+enum class ContactPhase {
+  Enter,
+  Stay,
+  Exit
+};
 
 struct ContactPoint {
   Vector3 point{0, 0, 0};
@@ -129,15 +138,15 @@ struct RaycastHit {
 // swing away from it within two cone limits, about `swingAxis` and about axis x swingAxis.
 struct ConeTwistJointDesc {
   BodyId body;
-  BodyId connectedBody;               // invalid: fixed to the world
-  Vector3 anchor{0, 0, 0};            // in the body's frame (its pose, not its centre of mass)
-  Vector3 axis{1, 0, 0};              // twist axis, body frame
-  Vector3 swingAxis{0, 1, 0};         // body frame
-  float lowTwistLimit = -20.0f;       // degrees
-  float highTwistLimit = 70.0f;       // degrees
-  float swing1Limit = 40.0f;          // degrees, about swingAxis
-  float swing2Limit = 40.0f;          // degrees, about axis x swingAxis
-  bool enableCollision = false;       // contacts between the two joined bodies
+  BodyId connectedBody;          // invalid: fixed to the world
+  Vector3 anchor{0, 0, 0};       // in the body's frame (its pose, not its centre of mass)
+  Vector3 axis{1, 0, 0};         // twist axis, body frame
+  Vector3 swingAxis{0, 1, 0};    // body frame
+  float lowTwistLimit = -20.0f;  // degrees
+  float highTwistLimit = 70.0f;  // degrees
+  float swing1Limit = 40.0f;     // degrees, about swingAxis
+  float swing2Limit = 40.0f;     // degrees, about axis x swingAxis
+  bool enableCollision = false;  // contacts between the two joined bodies
 };
 
 struct HingeJointDesc {

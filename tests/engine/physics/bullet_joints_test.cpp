@@ -140,7 +140,8 @@ TEST(BulletJoints, JointBetweenTwoBodiesGoesWithThem) {
   desc.connectedBody = upper;
   desc.anchor = {-1, 0, 0};
   JointId joint = world.CreateConeTwistJoint(desc);
-  for (int i = 0; i < 20; ++i) world.Step(kStep);
+  for (int i = 0; i < 20; ++i)
+    world.Step(kStep);
   // They fall together, still joined at the lower rod's anchor.
   EXPECT_LT(world.GetPose(upper).position.y, 9.5f);
   Vector3 a = WorldPoint(world, lower, {-1, 0, 0});
@@ -160,7 +161,8 @@ TEST(BulletJoints, CenterOfMassChangeKeepsTheAnchor) {
   desc.axis = {0, 0, 1};
   world.CreateHingeJoint(desc);
   world.SetCenterOfMass(rod, {0.5f, 0, 0});
-  for (int i = 0; i < 50; ++i) world.Step(kStep);
+  for (int i = 0; i < 50; ++i)
+    world.Step(kStep);
   EXPECT_NEAR(glm::length(WorldPoint(world, rod, {-1, 0, 0}) - Vector3{0, 10, 0}), 0, 0.02f);
 }
 

@@ -28,12 +28,9 @@ TEST(BulletMotion, ForceModesAndStepLength) {
     float expectedDv;  // for a push of 10 on a 2 kg body
   };
   const Case cases[] = {
-      {ForceMode::Force, 0.01f, 10.0f / 2 * 0.01f},
-      {ForceMode::Force, 0.02f, 10.0f / 2 * 0.02f},
-      {ForceMode::Force, 0.04f, 10.0f / 2 * 0.04f},
-      {ForceMode::Acceleration, 0.02f, 10.0f * 0.02f},
-      {ForceMode::Impulse, 0.01f, 10.0f / 2},
-      {ForceMode::Impulse, 0.04f, 10.0f / 2},
+      {ForceMode::Force, 0.01f, 10.0f / 2 * 0.01f}, {ForceMode::Force, 0.02f, 10.0f / 2 * 0.02f},
+      {ForceMode::Force, 0.04f, 10.0f / 2 * 0.04f}, {ForceMode::Acceleration, 0.02f, 10.0f * 0.02f},
+      {ForceMode::Impulse, 0.01f, 10.0f / 2},       {ForceMode::Impulse, 0.04f, 10.0f / 2},
       {ForceMode::VelocityChange, 0.02f, 10.0f},
   };
   for (const Case& c : cases) {
@@ -241,6 +238,18 @@ TEST(BulletMotion, RestingBodySleepsButNotWhilePushed) {
   s.Run(1);
   EXPECT_FALSE(s.world.IsSleeping(resting));
   EXPECT_GT(s.world.Velocity(resting).y, 1);
+}
+
+TEST(BulletMotion, SleepingBodyWakesWhenItsStaticSupportMovesAway) {
+  Scene s;
+  s.world.SetEnabled(s.groundCollider, false);
+  ColliderId deck = s.AddStaticBox({0, -0.5f, 0}, {2, 0.5f, 2});
+  BodyId box = s.AddBox({0, 0.5f, 0});
+  s.Run(200);
+  ASSERT_TRUE(s.world.IsSleeping(box));
+  s.world.SetColliderPose(deck, {{10, -0.5f, 0}, {1, 0, 0, 0}});
+  s.Run(20);
+  EXPECT_LT(s.world.GetPose(box).position.y, 0);
 }
 
 TEST(BulletMotion, MaxDepenetrationVelocityLimitsThePushOut) {

@@ -128,7 +128,8 @@ TEST(BulletQueries, StaticMeshGround) {
   ColliderDesc collider;
   collider.shape = ShapeDesc::Box({0.5f, 0.5f, 0.5f});
   world.AddCollider(box, collider);
-  for (int i = 0; i < 100; ++i) world.Step(kStep);
+  for (int i = 0; i < 100; ++i)
+    world.Step(kStep);
   EXPECT_NEAR(world.GetPose(box).position.y, 0.5f, 0.06f);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A small world for physics tests: a static ground slab whose top is at y = 0, helpers to add
 // boxes and spheres, and a recorder that keeps every contact event of the steps it ran.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/physics/bullet_world.h"
 
@@ -57,14 +57,17 @@ class Scene {
     for (int i = 0; i < steps; ++i) {
       world.Step(dt);
       ++stepCount;
-      for (const ContactEvent& e : world.CollisionEvents()) events.push_back({stepCount, false, e});
-      for (const ContactEvent& e : world.TriggerEvents()) events.push_back({stepCount, true, e});
+      for (const ContactEvent& e : world.CollisionEvents())
+        events.push_back({stepCount, false, e});
+      for (const ContactEvent& e : world.TriggerEvents())
+        events.push_back({stepCount, true, e});
     }
   }
 
   int Count(ContactPhase phase, bool trigger) const {
     int n = 0;
-    for (const RecordedEvent& r : events) n += r.trigger == trigger && r.event.phase == phase;
+    for (const RecordedEvent& r : events)
+      n += r.trigger == trigger && r.event.phase == phase;
     return n;
   }
 
