@@ -84,5 +84,7 @@ function(rc_test name dir)
   # arguments, so only the first variable would arrive. The test launcher sets them instead; it
   # runs the discovery too, which then sees the same environment as the tests.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # NO_PRETTY_VALUES: a parameter without a printer would put its raw bytes (pointers included)
+  # into the test's name, which then changes from build to build.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
