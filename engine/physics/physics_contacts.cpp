@@ -91,7 +91,9 @@ void PhysicsSystem::DeliverSide(const physics::ContactEvent& e, bool trigger, bo
   for (const Ref<Component>& r : receivers) {
     if (!selfRef || !otherRef || !otherObject || (otherBody && !otherBodyRef)) break;
     Component* c = r.Get();
-    if (!c || !c->IsActiveAndEnabled()) continue;
+    // Disabled components hear contacts too (only an inactive object is deaf), so a component
+    // switched off can still keep a contact flag current or switch itself back on.
+    if (!c || c->IsBeingDestroyed() || !c->gameObject().ActiveInHierarchy()) continue;
     CallHandler(*c, e.phase, trigger ? nullptr : &collision, *otherRef);
   }
   receivers.clear();
