@@ -1,0 +1,69 @@
+#include "engine/ui/bitmap_font.h"
+
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+namespace engine::ui {
+
+std::optional<BitmapFont> ParseBitmapFont(std::string_view name, std::string_view text, std::string& error) {
+  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    error = "not a JSON object";
+    return std::nullopt;
+  }
+  BitmapFont font;
+  font.name = std::string(name);
+  auto line = j.find("lineHeight");
+  auto base = j.find("baseline");
+  auto adv = j.find("advances");
+  if (line == j.end() || !line->is_number_integer() || line->get<int>() <= 0) {
+    error = "lineHeight must be a positive whole number";
+    return std::nullopt;
+  }
+  if (adv == j.end() || !adv->is_object()) {
+    error = "advances must be an object of code: pixels";
+    return std::nullopt;
+  }
+  font.lineHeight = line->get<int>();
+  font.baseline = base != j.end() && base->is_number_integer() ? base->get<int>() : font.lineHeight;
+  for (auto it = adv->begin(); it != adv->end(); ++it) {
+    int code = 0;
+    const std::string& key = it.key();
+    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), code);
+    if (ec != std::errc() || end != key.data() + key.size() || code < 0 || !it->is_number() ||
+        it->get<double>() < 0) {
+      error = "bad advance entry \"" + key + "\"";
+      return std::nullopt;
+    }
+    font.advances[code] = it->get<int>();
+  }
+  return font;
+}
+
+std::vector<int> DecodeUtf8(std::string_view text) {
+  std::vector<int> codes;
+  codes.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    bool ok = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+    int code = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 1; ok && k < length; ++k) {
+      const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+      if ((c & 0xC0) != 0x80) ok = false;
+      code = (code << 6) | (c & 0x3F);
+    }
+    if (!ok) {
+      codes.push_back(b);
+      ++i;
+      continue;
+    }
+    codes.push_back(code);
+    i += static_cast<std::size_t>(length);
+  }
+  return codes;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,112 @@
+#include "engine/ui/canvas_walk.h"
+
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+void CanvasWalk::Begin() {
+  entries_.clear();
+  clips_.clear();
+}
+
+void CanvasWalk::Walk(Canvas& root, Vector2 screen, bool advanceFades) {
+  cache_.Clear();
+  advanceFades_ = advanceFades;
+  deltaTime_ = Time::DeltaTime();
+  unscaledDeltaTime_ = Time::UnscaledDeltaTime();
+  GameObject& go = root.gameObject();
+  RectTransform* rt = root.rectTransform();
+  if (!rt || !go.ActiveInHierarchy()) return;
+  float scale = root.scaleFactor > 0 ? root.scaleFactor : 1.0f;
+  if (const CanvasScaler* scaler = go.GetComponent<CanvasScaler>(); scaler && scaler->IsEnabled())
+    scale = scaler->ScaleFor(screen);
+  root.SetAppliedScale(scale);
+  const UiRect rect = rt->ApplyAsRoot(screen, scale);
+  Process(go, rect, root.transform().LocalToWorldMatrix(), GroupStateOf(go), -1);
+}
+
+void CanvasWalk::Visit(Transform& t, const Matrix4& parentWorld, const UiRect& parentRect, GroupState group,
+                       int clip) {
+  GameObject& go = t.gameObject();
+  if (!go.ActiveSelf()) return;
+  if (const Canvas* nested = go.GetComponent<Canvas>(); nested && !nested->IsEnabled()) return;
+  UiRect rect;
+  if (RectTransform* rt = go.GetComponent<RectTransform>()) {
+    rt->AdoptTransformMove();
+    if (ContentSizeFitter* fit = go.GetComponent<ContentSizeFitter>(); fit && fit->IsEnabled())
+      fit->Fit(*rt, parentRect, cache_);
+    rect = rt->ApplyLayout(parentRect);
+  }
+  const Matrix4 world = parentWorld * TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+  Process(go, rect, world, group, clip);
+}
+
+void CanvasWalk::Process(GameObject& go, const UiRect& rect, const Matrix4& world, GroupState group, int clip) {
+  if (const CanvasGroup* g = go.GetComponent<CanvasGroup>(); g && g->IsEnabled()) group = Combine(group, *g);
+  if (const RectMask2D* mask = go.GetComponent<RectMask2D>(); mask && mask->IsEnabled()) {
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    const Vector2 corners[4] = {rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
+    for (const Vector2& c : corners) {
+      const Vector2 p{world * Vector4(c, 0.0f, 1.0f)};
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    if (clip >= 0) {
+      const render::Rect& outer = clips_[static_cast<std::size_t>(clip)];
+      lo = glm::max(lo, Vector2(outer.x, outer.y));
+      hi = glm::min(hi, Vector2(outer.x + outer.width, outer.y + outer.height));
+    }
+    clips_.push_back({lo.x, lo.y, std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)});
+    clip = static_cast<int>(clips_.size()) - 1;
+  }
+  if (Graphic* graphic = go.GetComponent<Graphic>(); graphic && graphic->IsEnabled()) {
+    if (advanceFades_) graphic->TickFade(deltaTime_, unscaledDeltaTime_);
+    DrawEntry e;
+    e.graphic.Reset(graphic);
+    e.world = world;
+    e.rect = rect;
+    e.alpha = group.alpha;
+    e.hittable = graphic->raycastTarget && group.blocksRaycasts;
+    e.clip = clip;
+    entries_.push_back(std::move(e));
+  }
+  if (auto* layout = go.GetComponent<HorizontalOrVerticalLayoutGroup>(); layout && layout->IsEnabled())
+    layout->ArrangeChildren(rect, cache_);
+  Transform& t = go.transform();
+  for (Transform* child : t.Children()) Visit(*child, world, rect, group, clip);
+}
+
+bool CanvasWalk::Hits(const DrawEntry& e, Vector2 screen) const {
+  if (!e.hittable) return false;
+  const Graphic* g = e.graphic.Get();
+  if (!g || !g->IsActiveAndEnabled()) return false;
+  if (e.clip >= 0) {
+    const render::Rect& c = clips_[static_cast<std::size_t>(e.clip)];
+    if (!c.Contains({screen.x, screen.y})) return false;
+  }
+  Vector2 local;
+  return ScreenToPlane(e.world, screen, local) && e.rect.Contains(local);
+}
+
+GameObject* CanvasWalk::Raycast(Vector2 screen) const {
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+    if (Hits(*it, screen)) return &it->graphic->gameObject();
+  return nullptr;
+}
+
+std::vector<GameObject*> CanvasWalk::RaycastAll(Vector2 screen) const {
+  std::vector<GameObject*> out;
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+    if (Hits(*it, screen)) out.push_back(&it->graphic->gameObject());
+  return out;
+}
+
+}  // namespace engine::ui

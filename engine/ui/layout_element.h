@@ -1,0 +1,65 @@
+#pragma once
+// Sizes that layout groups and content size fitters ask of the widgets they arrange: for each
+// axis a minimum, a preferred and a flexible size (the share of any space left over). A value
+// below 0 means "no opinion". Several providers on one object (an image, a layout group, a
+// LayoutElement) are resolved as: the highest priority with an opinion wins, the largest value
+// among equals.
+#include <unordered_map>
+
+#include "engine/core/core.h"
+
+namespace engine::ui {
+
+class LayoutCache;
+
+class ILayoutElement {
+ public:
+  virtual ~ILayoutElement() = default;
+  // axis 0: width, 1: height. The cache holds this pass's answers for children.
+  virtual float MinSize(int axis, LayoutCache& cache) = 0;
+  virtual float PreferredSize(int axis, LayoutCache& cache) = 0;
+  virtual float FlexibleSize(int axis, LayoutCache& cache) = 0;
+  virtual int LayoutPriority() const { return 0; }
+};
+
+// Explicit sizes for one widget, and a way to keep it out of its parent's layout group.
+class LayoutElement final : public Component, public ILayoutElement {
+  RC_COMPONENT(LayoutElement)
+
+ public:
+  bool ignoreLayout = false;
+  float minWidth = -1, minHeight = -1;
+  float preferredWidth = -1, preferredHeight = -1;
+  float flexibleWidth = -1, flexibleHeight = -1;
+  int layoutPriority = 1;
+
+  void Describe(Fields& f) override;
+  float MinSize(int axis, LayoutCache&) override { return axis == 0 ? minWidth : minHeight; }
+  float PreferredSize(int axis, LayoutCache&) override { return axis == 0 ? preferredWidth : preferredHeight; }
+  float FlexibleSize(int axis, LayoutCache&) override { return axis == 0 ? flexibleWidth : flexibleHeight; }
+  int LayoutPriority() const override { return layoutPriority; }
+};
+
+struct LayoutSizes {
+  float min = 0, preferred = 0, flexible = 0;
+};
+
+// One layout pass's answers per object and axis, so nested groups ask each child once.
+class LayoutCache {
+ public:
+  // Resolved sizes of an object along an axis (see the rule above); preferred >= min.
+  LayoutSizes Sizes(GameObject& object, int axis);
+  void Clear() { entries_.clear(); }
+
+ private:
+  struct Entry {
+    bool known[2] = {false, false};
+    LayoutSizes sizes[2];
+  };
+  std::unordered_map<const GameObject*, Entry> entries_;
+};
+
+// Whether the object takes part in its parent's layout group.
+bool TakesPartInLayout(const GameObject& object);
+
+}  // namespace engine::ui

@@ -1,0 +1,184 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/input/input_state.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace engine::ui {
+namespace {
+
+// Takes a graphic's quads from its own space to screen pixels, tinted, into the overlay.
+class OverlaySink final : public MeshSink {
+ public:
+  explicit OverlaySink(render::Overlay2D& overlay) : overlay_(overlay) {}
+  void Set(const Matrix4& world, const Color& tint, float alpha) {
+    world_ = world;
+    tint_ = tint;
+    alpha_ = alpha;
+  }
+  void Quad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], const Color& color,
+            const render::Texture* texture) override {
+    const Color c = Multiply(color, tint_);
+    const float a = c.a * alpha_;
+    if (a <= 0.0f) return;
+    glm::vec2 screen[4];
+    for (int k = 0; k < 4; ++k) screen[k] = glm::vec2(world_ * Vector4(corners[k], 0.0f, 1.0f));
+    overlay_.AddQuad(screen, uvs, {c.r, c.g, c.b, a}, texture);
+  }
+
+ private:
+  render::Overlay2D& overlay_;
+  Matrix4 world_{1.0f};
+  Color tint_;
+  float alpha_ = 1;
+};
+
+}  // namespace
+
+UiSystem::UiSystem() : pointers_([this](Vector2 p) { return walk_.Raycast(p); }) {}
+UiSystem::~UiSystem() = default;
+
+UiSystem* UiSystem::Find() {
+  if (!Engine::HasCurrent()) return nullptr;
+  return Engine::Current().GetSystem<UiSystem>();
+}
+
+UiSystem& UiSystem::Ensure(Engine& engine) {
+  if (UiSystem* ui = engine.GetSystem<UiSystem>()) return *ui;
+  return *engine.AddSystem(std::make_unique<UiSystem>());
+}
+
+void UiSystem::WarnMissing() {
+  static constexpr std::string_view kText = "UI: a canvas was enabled but the engine has no UiSystem";
+  if (!Log::Contains(kText)) Log::Warning(std::string(kText) + "; nothing will be laid out, drawn or clicked");
+}
+
+void UiSystem::SetScreenSize(Vector2 pixels) {
+  if (!(pixels.x > 0) || !(pixels.y > 0)) {
+    Log::Warning("UI: ignoring a screen size of " + std::to_string(pixels.x) + " x " + std::to_string(pixels.y));
+    return;
+  }
+  screen_ = pixels;
+}
+
+bool UiSystem::IsDrawing() const {
+  if (drawing_) return *drawing_;
+  return Engine::HasCurrent() && !Engine::Current().IsHeadless();
+}
+
+void UiSystem::RegisterCanvas(Canvas* canvas) {
+  std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.Get() == canvas; });
+  canvases_.emplace_back(canvas);
+}
+
+void UiSystem::UnregisterCanvas(Canvas* canvas) {
+  std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.Get() == canvas; });
+}
+
+std::vector<Canvas*> UiSystem::RootCanvases() const {
+  std::vector<Canvas*> roots;
+  for (const Ref<Canvas>& r : canvases_)
+    if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->EnableSerial() < b->EnableSerial();
+  });
+  return roots;
+}
+
+void UiSystem::LayoutAll(bool advanceFades) {
+  walk_.Begin();
+  for (Canvas* c : RootCanvases()) {
+    if (c->renderMode != RenderMode::ScreenSpaceOverlay) {
+      const std::string text = "UI: canvas " + c->Name() + " is drawn as a screen overlay";
+      if (!Log::Contains(text)) Log::Warning(text + "; other render modes are not supported");
+    }
+    walk_.Walk(*c, screen_, advanceFades);
+  }
+}
+
+void UiSystem::LayoutCanvas(Canvas& canvas) {
+  Canvas* root = canvas.RootCanvas();
+  if (!root || !root->IsActiveAndEnabled()) return;
+  CanvasWalk once;
+  once.Begin();
+  once.Walk(*root, screen_, false);
+}
+
+void UiSystem::BuildOverlay() {
+  overlay_.Begin(screen_);
+  OverlaySink sink(overlay_);
+  const auto& clips = walk_.Clips();
+  for (const DrawEntry& e : walk_.Entries()) {
+    Graphic* g = e.graphic.Get();
+    if (!g || e.alpha <= 0.0f) continue;
+    overlay_.SetClip(e.clip >= 0 ? std::optional<render::Rect>(clips[static_cast<std::size_t>(e.clip)]) : std::nullopt);
+    sink.Set(e.world, g->Tint(), e.alpha);
+    g->PopulateMesh(sink, e.rect, sprites_);
+  }
+  overlay_.SetClip(std::nullopt);
+  sprites_.Flush();
+}
+
+void UiSystem::BeginFrame() {
+  LayoutAll(false);
+  ProcessInput();
+}
+
+void UiSystem::Render() {
+  LayoutAll(true);
+  if (IsDrawing())
+    BuildOverlay();
+  else
+    overlay_.Begin(screen_);
+}
+
+void UiSystem::SceneUnloading() { pointers_.Clear(); }
+
+void UiSystem::ProcessInput() {
+  const InputState& in = CurrentInput();
+  const Vector2 mouse = in.MousePosition();
+  if (in.GetMouseButtonDown(0)) {
+    pointers_.Press(kMousePointer, mouse, false);
+    pointers_.Move(kMousePointer, mouse, false);
+  } else if (in.GetMouseButtonUp(0)) {
+    pointers_.Release(kMousePointer, mouse, false);
+  } else {
+    pointers_.Move(kMousePointer, mouse, false);
+  }
+  if (const Vector2 scroll = in.MouseScrollDelta(); scroll.x != 0 || scroll.y != 0)
+    pointers_.Scroll(kMousePointer, mouse, scroll);
+
+  for (const Touch& t : in.Touches()) {
+    switch (t.phase) {
+      case TouchPhase::Began:
+        pointers_.Press(t.fingerId, t.position, true);
+        break;
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary:
+        pointers_.Move(t.fingerId, t.position, true);
+        break;
+      case TouchPhase::Ended:
+      case TouchPhase::Canceled:
+        pointers_.Release(t.fingerId, t.position, true);
+        pointers_.Forget(t.fingerId);
+        break;
+    }
+  }
+}
+
+void UiSystem::PointerDown(int pointerId, Vector2 screen) { pointers_.Press(pointerId, screen, true); }
+void UiSystem::PointerMove(int pointerId, Vector2 screen) { pointers_.Move(pointerId, screen, true); }
+void UiSystem::PointerUp(int pointerId, Vector2 screen) {
+  pointers_.Release(pointerId, screen, true);
+  pointers_.Forget(pointerId);
+}
+
+bool UiSystem::IsPointerOverUI(int pointerId) const {
+  const PointerEventData* d = pointers_.Find(pointerId);
+  return d && d->currentRaycast;
+}
+
+}  // namespace engine::ui
