@@ -52,6 +52,7 @@ Engine::Engine()
 Engine::~Engine() {
   // Destroy the scene while this engine is still current: OnDestroy handlers may use it.
   scene_->Clear(false);
+  addedInFrame_.clear();
   systems_.clear();
   scene_.reset();
   templates_.reset();
@@ -72,6 +73,10 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::AddSystemErased(std::type_index type, std::unique_ptr<EngineSystem> system) {
+  if (inFrame_) {
+    addedInFrame_.emplace_back(type, std::move(system));
+    return;
+  }
   systems_.emplace_back(type, std::move(system));
   std::stable_sort(systems_.begin(), systems_.end(),
                    [](const auto& a, const auto& b) { return a.second->Order() < b.second->Order(); });
@@ -82,6 +87,7 @@ void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& fn) {
 }
 
 void Engine::Frame(double realDelta) {
+  inFrame_ = true;
   ++time_.frameCount;
   FixedStepPlan plan = BeginFrameTime(time_, realDelta);
   for (auto& [type, s] : systems_) s->BeginFrame();
@@ -102,6 +108,10 @@ void Engine::Frame(double realDelta) {
   scene_->FlushDestroys();
   scenes_->Tick();
   for (auto& [type, s] : systems_) s->EndFrame();
+  inFrame_ = false;
+  auto added = std::move(addedInFrame_);
+  addedInFrame_.clear();
+  for (auto& [type, s] : added) AddSystemErased(type, std::move(s));
 }
 
 std::optional<std::string> Engine::ReadDataFile(std::string_view relativePath) const {

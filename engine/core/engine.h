@@ -63,8 +63,9 @@ class Engine {
   }
   template <class T>
   T* GetSystem() const {
-    for (const auto& [type, s] : systems_)
-      if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
+    for (const auto* list : {&systems_, &addedInFrame_})
+      for (const auto& [type, s] : *list)
+        if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
     return nullptr;
   }
   void ForEachSystem(const std::function<void(EngineSystem&)>& fn);
@@ -96,6 +97,9 @@ class Engine {
   std::unique_ptr<World> scene_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+  // Systems added while a frame runs join the list when it ends, so no hook loop is disturbed.
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> addedInFrame_;
+  bool inFrame_ = false;
   std::vector<std::string> dataRoots_;
   bool headless_ = true;
   bool quitRequested_ = false;
