@@ -8,6 +8,7 @@
 #include "engine/resources/resources.h"
 #include "game/missions/mission_creator.h"
 #include "game/missions/mission_files_check.h"
+#include "game/missions/mission_path.h"
 #include "game/missions/mission_scene_inputs.h"
 #include "game/state/helicopter_id.h"
 #include "game/state/mission_styles.h"

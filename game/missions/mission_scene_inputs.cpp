@@ -2,48 +2,25 @@
 
 #include "engine/core/core.h"
 #include "game/aircraft/aircraft_info_helicopter.h"
+#include "game/menu/menu_controller.h"
+#include "game/missions/mission_controller.h"
 #include "game/missions/mission_creator.h"
 
 namespace game {
-namespace {
-
-using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
-
-// A list field of a component by name, when it has the expected type.
-const ObjectList* ListField(engine::Component& component, std::string_view name) {
-  engine::detail::FieldCollector collector;
-  component.Describe(collector);
-  for (const auto& slot : collector.slots)
-    if (name == slot.name && slot.ops == &engine::OpsFor<ObjectList>())
-      return static_cast<const ObjectList*>(slot.value);
-  return nullptr;
-}
-
-}  // namespace
 
 std::optional<MissionSceneLists> ReadMissionSceneLists(const engine::World& scene) {
-  engine::Component* menu = scene.FindComponentByTypeName("MenuController", true);
-  engine::Component* missions = scene.FindComponentByTypeName("MissionController", true);
+  const auto* menu = scene.FindObjectOfType<MenuController>(true);
+  const auto* missions = scene.FindObjectOfType<MissionController>(true);
   if (!menu || !missions) {
     engine::Log::Error("Mission tools: the scene needs a MenuController and a MissionController");
     return std::nullopt;
   }
   MissionSceneLists lists;
-  bool ok = true;
-  auto take = [&](engine::Component& from, const char* name, ObjectList& into) {
-    if (const ObjectList* list = ListField(from, name)) {
-      into = *list;
-      return;
-    }
-    engine::Log::Error(std::string("Mission tools: ") + from.TypeName() + " has no list " + name);
-    ok = false;
-  };
-  take(*menu, "TrueFlyHeli", lists.TrueFlyHeli);
-  take(*missions, "Helipads", lists.Helipads);
-  take(*missions, "RescuePoints", lists.RescuePoints);
-  take(*missions, "WaterPoints", lists.WaterPoints);
-  take(*missions, "HardPoints", lists.HardPoints);
-  if (!ok) return std::nullopt;
+  lists.TrueFlyHeli = menu->TrueFlyHeli;
+  lists.Helipads = missions->Helipads;
+  lists.RescuePoints = missions->RescuePoints;
+  lists.WaterPoints = missions->WaterPoints;
+  lists.HardPoints = missions->HardPoints;
   return lists;
 }
 

@@ -12,7 +12,10 @@
 #include "engine/prefs/scratch_folder.h"
 #include "engine/resources/resources.h"
 #include "game/aircraft/aircraft_info_helicopter.h"
+#include "game/menu/menu_controller.h"
+#include "game/missions/mission_controller.h"
 #include "game/missions/mission_reader.h"
+#include "game/missions/mission_scene_inputs.h"
 
 namespace {
 
@@ -322,6 +325,36 @@ TEST_F(MissionCreatorTest, IdentifiersAndStylesThatLeaveTheFolderAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "missions" / "tour"));
   // The sound helicopter and style still get their files.
   EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "missions/apache/free/Mission_19.txt"));
+}
+
+TEST_F(MissionCreatorTest, TakesHelicoptersAndPointListsFromTheSceneControllers) {
+  engine::World& scene = engine_.Scene();
+  EXPECT_FALSE(creator_->FindSceneInputs());
+  EXPECT_TRUE(engine::Log::Contains("the scene needs a MenuController and a MissionController"));
+
+  auto* menu = scene.CreateObject("Menu")->AddComponent<game::MenuController>();
+  menu->TrueFlyHeli = {creator_->TrueFlyHeli[1]};
+  engine::GameObject* controllerObject = scene.CreateObject("MissionController");
+  controllerObject->SetActive(false);  // found inactive too
+  auto* missions = controllerObject->AddComponent<game::MissionController>();
+  missions->RescuePoints.assign(creator_->RescuePoints.begin(), creator_->RescuePoints.begin() + 4);
+  missions->WaterPoints.assign(creator_->WaterPoints.begin(), creator_->WaterPoints.begin() + 2);
+  missions->HardPoints.assign(creator_->HardPoints.begin(), creator_->HardPoints.begin() + 1);
+  missions->Helipads = creator_->helipoints;
+
+  ASSERT_TRUE(creator_->FindSceneInputs());
+  ASSERT_EQ(creator_->TrueFlyHeli.size(), 1u);
+  EXPECT_EQ(creator_->TrueFlyHeli[0]->Name(), "Apache");
+  const game::MissionDrawInputs in = creator_->DrawInputs();
+  EXPECT_EQ(in.helipads, kHelipads);
+  EXPECT_EQ(in.hospital, kHospital);
+  EXPECT_EQ(in.rescuePoints, 4);
+  EXPECT_EQ(in.waterPoints, 2);
+  EXPECT_EQ(in.hardPoints, 1);
+
+  const game::MissionScene checked = game::ToMissionScene(*game::ReadMissionSceneLists(scene));
+  EXPECT_EQ(checked.helipadNames.front(), "Helipad00");
+  EXPECT_EQ(checked.helipadNames.size(), std::size_t(kHelipads));
 }
 
 TEST(MissionCreatorDuplicates, HasDuplicateNonNegative) {
