@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/prefs/prefs.h"
@@ -101,6 +102,7 @@ void SetUpEngine(engine::Engine& engine, const RunOptions& options) {
   engine::Random::InitState(options.seed);
   engine.SetHeadless(options.headless);
   engine.AddSystem(std::make_unique<engine::InputSystem>());
+  engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
   // Headless runs stay silent but keep every sound's clock, so scenarios can read them.
   engine.AddSystem(std::make_unique<engine::AudioSystem>(options.headless ? engine::AudioOutput::Silent
                                                                           : engine::AudioOutput::Device));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app_setup.h"
+#include "app/window_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_file.h"
 #include "engine/core/scene_manager.h"
@@ -26,7 +27,8 @@ void OnSignal(int) { g_interrupted = 1; }
 
 int Usage() {
   std::fputs(
-      "usage: rotorcity_app play [--platform NAME] [--data-dir DIR]\n"
+      "usage: rotorcity_app play [--platform NAME] [--data-dir DIR] [--size WxH]\n"
+      "       rotorcity_app play-headless [--platform NAME] [--data-dir DIR]\n"
       "       rotorcity_app sim SCENARIO.json [--seed N] [--dt SECONDS]\n"
       "       rotorcity_app shot OUT.png [SCENARIO.json] [--size WxH]\n"
       "       rotorcity_app missions generate|check [--seed N]\n",
@@ -74,7 +76,7 @@ int RunPlay(std::vector<std::string> args) {
   std::signal(SIGTERM, OnSignal);
   engine::Engine engine;
   app::SetUpEngine(engine, options);
-  engine::Log::Info("The game window is not built yet: running the headless main loop (Ctrl-C ends it)");
+  engine::Log::Info("Running the main loop without a window (Ctrl-C ends it)");
   if (!engine.Scenes().BuildList().empty()) engine.Scenes().LoadSceneNow(engine.Scenes().BuildList().front());
   while (!g_interrupted && !engine.QuitRequested()) engine.Frame(options.dt);
   app::ShutDownEngine(engine);
@@ -88,7 +90,9 @@ int main(int argc, char** argv) {
   std::string command = argv[1];
   std::vector<std::string> args(argv + 2, argv + argc);
   if (command == "sim") return RunSim(args);
-  if (command == "play") return RunPlay(args);
+  if (command == "play") return app::RunWindow(args);
+  if (command == "play-headless") return RunPlay(args);
+  if (command == "shot") return app::RunShot(args);
 #ifdef ROTORCITY_HAS_MISSIONS_COMMAND
   if (command == "missions") return RunMissionsCommand(args);
 #endif

@@ -1,0 +1,140 @@
+#include "app/window_loop.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "app/app_setup.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_file.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input_state.h"
+#include "engine/input/sdl_input_feeder.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
+#include "engine/scenario/scenario_runner.h"
+
+namespace app {
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnSignal(int) { g_interrupted = 1; }
+
+// Reads and parses a scenario file; discarded JSON (after a message) when it cannot.
+engine::Json ReadScenario(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << "cannot read " << path << '\n';
+    return engine::Json(engine::Json::value_t::discarded);
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return engine::ParseJson(text.str(), path);
+}
+
+}  // namespace
+
+int RunWindow(std::vector<std::string> args) {
+  RunOptions options;
+  std::string error;
+  if (!TakeRunOptions(args, options, error)) {
+    std::cerr << "play: " << error << '\n';
+    return 2;
+  }
+  options.headless = false;
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  engine::Engine engine;
+  SetUpEngine(engine, options);
+  engine::RenderSystemOptions renderOptions;
+  renderOptions.output = engine::RenderOutput::Window;
+  renderOptions.window.width = options.width;
+  renderOptions.window.height = options.height;
+  auto* render = engine.AddSystem(std::make_unique<engine::RenderSystem>(renderOptions));
+  engine::render::Window* window = render->GetWindow();
+  if (!window) {
+    std::cerr << "play: no window could be opened (is there a display?); see the log above\n";
+    ShutDownEngine(engine);
+    return 1;
+  }
+  engine::SdlInputFeeder feeder(engine::CurrentInput());
+  feeder.SetWindow(window->Handle());
+  feeder.OpenDevices();
+
+  if (!engine.Scenes().BuildList().empty()) engine.Scenes().LoadSceneNow(engine.Scenes().BuildList().front());
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  // Without a working vsync (Xvfb, some drivers) frames are paced to this target.
+  const auto minFrame = std::chrono::microseconds(16'666);
+  bool running = true;
+  while (running && !g_interrupted && !engine.QuitRequested()) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (feeder.Feed(event)) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+          window->ToggleFullscreen();
+        continue;
+      }
+      if (event.type == SDL_QUIT) running = false;
+    }
+    auto now = Clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    engine.Frame(dt);
+    auto spent = Clock::now() - now;
+    if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
+  }
+  ShutDownEngine(engine);
+  return 0;
+}
+
+int RunShot(std::vector<std::string> args) {
+  RunOptions options;
+  std::string error;
+  if (!TakeRunOptions(args, options, error)) {
+    std::cerr << "shot: " << error << '\n';
+    return 2;
+  }
+  if (args.empty() || args.size() > 2) {
+    std::cerr << "usage: rotorcity_app shot OUT.png [SCENARIO.json] [--size WxH]\n";
+    return 2;
+  }
+  engine::Json scenario;
+  if (args.size() == 2) {
+    scenario = ReadScenario(args[1]);
+    if (scenario.is_discarded()) return 2;
+    if (scenario.contains("seed") && scenario["seed"].is_number_unsigned())
+      options.seed = scenario["seed"].get<unsigned long long>();
+  }
+  engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+  engine::Engine engine;
+  SetUpEngine(engine, options);
+  engine::RenderSystemOptions renderOptions;
+  renderOptions.output = engine::RenderOutput::Offscreen;
+  renderOptions.size = {options.width, options.height};
+  renderOptions.window.width = options.width;
+  renderOptions.window.height = options.height;
+  auto* render = engine.AddSystem(std::make_unique<engine::RenderSystem>(renderOptions));
+  int code = 0;
+  if (args.size() == 2) {
+    code = engine::RunScenario(scenario, engine, std::cout, options.dt);
+  } else if (!engine.Scenes().BuildList().empty()) {
+    engine.Scenes().LoadSceneNow(engine.Scenes().BuildList().back());
+    for (int i = 0; i < 30; ++i) engine.Frame(options.dt);
+  }
+  if (code != 2 && !render->Shot(args[0], {options.width, options.height})) {
+    std::cerr << "shot: could not render or write " << args[0] << '\n';
+    code = 1;
+  }
+  ShutDownEngine(engine);
+  return code;
+}
+
+}  // namespace app
