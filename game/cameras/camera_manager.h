@@ -1,7 +1,7 @@
 #pragma once
-// The in-flight camera rig's controller. For now it only remembers what the rig's chase camera
-// is told to follow; the camera set, its switching and the chase camera itself come with the
-// camera work.
+// The in-flight camera rig's controller. For now it stands in for the rig's chase camera: it
+// keeps the rig a few metres behind and above the object it is told to follow and looks at
+// it. The camera set, its switching and the real chase camera come with the camera work.
 #include "engine/core/core.h"
 
 namespace game {
@@ -10,10 +10,15 @@ class CameraManager : public engine::Component {
   RC_COMPONENT(CameraManager)
  public:
   engine::Ref<engine::GameObject> followTarget;
+  float followDistance = 7;  // m behind the target
+  float followHeight = 2.5f;  // m above it
 
-  void Describe(engine::Fields& f) override { f.Field("followTarget", followTarget); }
-  // The rig's vehicle camera follows this object from now on.
+  void Describe(engine::Fields& f) override;
+  // The rig follows this object from now on.
   void Follow(engine::GameObject* target) { followTarget = target; }
+
+ protected:
+  void LateUpdate() override;
 };
 
 }  // namespace game

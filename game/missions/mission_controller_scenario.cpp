@@ -1,0 +1,120 @@
+// The scenario step {"start": {"helicopter": ID, "style": STYLE, "mission": INDEX}}: starts a
+// flight headless the way the menu's Play does, so flights can be scripted without the menu.
+// "style" defaults to "freefly", where the mission index names the start helipad.
+#include <string>
+#include <vector>
+
+#include "engine/scenario/scenario_runner.h"
+#include "game/menu/menu_controller.h"
+#include "game/missions/helipad_match.h"
+#include "game/missions/mission_controller.h"
+#include "game/state/helicopter_id.h"
+#include "game/state/mission_state.h"
+#include "game/state/mission_styles.h"
+
+namespace game {
+namespace {
+
+// The menu spawns the flown helicopter this far above the start helipad.
+constexpr float kSpawnHeight = 0.7f;
+
+engine::GameObject* FlyableTemplate(const MenuController& menu, const std::string& id) {
+  for (const auto& heli : menu.TrueFlyHeli)
+    if (heli && ToLowerAscii(heli->Name()) == id) return heli.Get();
+  return nullptr;
+}
+
+// Hands the chosen mission over the way choosing it in the menu does; false with a reason.
+bool HandOverMission(MissionController& missions, MenuController& menu, const std::string& heli,
+                     const MissionStyle& style, int index, std::string& error) {
+  if (!IsMissionStartable(heli, style.id, index)) {
+    error = "mission " + MissionStateKey(heli, style.id, index) + " is not available";
+    return false;
+  }
+  std::optional<Mission> mission = MenuController::loadMission(heli, std::string(style.id), index);
+  if (!mission) {
+    error = "no mission file for " + MissionStateKey(heli, style.id, index);
+    return false;
+  }
+  std::optional<MissionModes> mode = mission->MissionModeEnum();
+  if (!mode) {
+    error = "mission " + MissionStateKey(heli, style.id, index) + " has no known mode";
+    return false;
+  }
+  std::vector<std::string> helipadNames;
+  for (const auto& pad : missions.Helipads) helipadNames.push_back(pad ? pad->Name() : "");
+  if (auto from = FindHelipadIndex(helipadNames, mission->from_helipad)) menu.helipadId = *from;
+  if (auto to = FindHelipadIndex(helipadNames, mission->to_helipad)) missions.helipadIdFinal = *to;
+  missions.FreeFly = false;
+  missions.currentMission = *style.mission;
+  missions.selectedMission = *mission;
+  missions.missionIdFinal = mission->missionPosition.empty()
+                                ? 0
+                                : ParseMissionPosition(mission->missionPosition.front()).value_or(0);
+  missions.missionLevel = static_cast<int>(*mode);
+  menu.idMissionAux = index;
+  return true;
+}
+
+bool StartFlight(MissionController& missions, MenuController& menu, const engine::Json& v,
+                 std::string& error) {
+  const std::string heli = ToLowerAscii(v.value("helicopter", std::string()));
+  const std::string styleId = ToLowerAscii(v.value("style", std::string(kFreeFlyStyle)));
+  const int index = v.value("mission", 0);
+  engine::GameObject* original = FlyableTemplate(menu, heli);
+  if (!original) {
+    error = "no flyable helicopter " + heli + " in MenuController.TrueFlyHeli";
+    return false;
+  }
+  const MissionStyle* style = FindMissionStyle(styleId);
+  if (!style) {
+    error = "no mission style " + styleId;
+    return false;
+  }
+  menu.InitialiseMissions();  // what the menu does when it starts, in case it has not yet
+  menu.missionStyleId = {"mission", styleId};
+  menu.idMission = index;
+  if (style->hasStoredMissions) {
+    if (!HandOverMission(missions, menu, heli, *style, index, error)) return false;
+  } else {
+    missions.FreeFly = true;
+    menu.helipadId = index;
+  }
+
+  const int pad = menu.helipadId;
+  if (pad < 0 || pad >= static_cast<int>(missions.Helipads.size()) || !missions.Helipads[pad]) {
+    error = "no start helipad " + std::to_string(pad);
+    return false;
+  }
+  const engine::Vector3 at = missions.Helipads[pad]->transform().Position() + engine::Vector3{0, kSpawnHeight, 0};
+  missions.HelicopterInGame = engine::Instantiate(*original, at, engine::Quat::Identity());
+  menu.indiceHelicotper = heli;
+  menu.gameObject().SetActive(false);
+  missions.GameStart();
+  return true;
+}
+
+engine::StepPoll StartStep(const engine::Json& v, const engine::Json&, engine::ScenarioContext& c) {
+  auto done = [] { return engine::StepStatus::Done; };
+  if (!v.is_object() || !v.contains("helicopter") || !v["helicopter"].is_string() ||
+      (v.contains("style") && !v["style"].is_string()) ||
+      (v.contains("mission") && !v["mission"].is_number_integer())) {
+    c.Malformed("start takes {\"helicopter\": ID, \"style\": STYLE, \"mission\": INDEX}");
+    return done;
+  }
+  auto* missions = engine::FindObjectOfType<MissionController>(true);
+  MenuController* menu = missions ? missions->menuController.Get() : nullptr;
+  if (!menu) menu = engine::FindObjectOfType<MenuController>(true);
+  if (!missions || !menu) {
+    c.Fail("start: the scene has no MissionController and MenuController");
+    return done;
+  }
+  std::string error;
+  if (!StartFlight(*missions, *menu, v, error)) c.Fail("start: " + error);
+  return done;
+}
+
+const bool kStartStepRegistered [[maybe_unused]] = engine::RegisterScenarioStep("start", StartStep);
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,108 @@
+#include "tools/world_builder/main_scene.h"
+
+#include "tools/world_builder/city.h"
+#include "tools/world_builder/places.h"
+#include "tools/world_builder/terrain.h"
+#include "tools/world_builder/world_layout.h"
+
+namespace worldbuilder {
+
+namespace {
+
+Json HelipadPaths(const Layout& l) {
+  Json paths = Json::array();
+  for (const Helipad& h : l.helipads) paths.push_back("Helipads/" + h.name);
+  return paths;
+}
+
+Json Atmosphere() {
+  Json sun = Empty("Sun", {0, 500, 0});
+  sun["rotation"] = Json::array({48, -35, 0});
+  AddComponent(sun, {{"type", "Light"}, {"kind", "Directional"}, {"color", "#fff1dc"}, {"intensity", 1.1}});
+  Json settings = Empty("RenderSettings");
+  AddComponent(settings, {{"type", "SceneRenderSettings"},
+                          {"fog", true},
+                          {"fogColor", "#bcd3e6"},
+                          {"fogStartDistance", 1500},
+                          {"fogEndDistance", 3200},
+                          {"ambientLight", Json::array({0.42, 0.45, 0.52})},
+                          {"skyColor", "#4d86d9"},
+                          {"horizonColor", "#c4daee"}});
+  return Json::array({sun, settings});
+}
+
+// Looks over the harbour heliport while the menu is shown; the flight's own camera rig draws
+// over it.
+Json MenuCamera(const Layout& l) {
+  const V3 pad = l.helipads[0].position;
+  Json camera = Empty("MenuCamera", {pad.x - 40, pad.y + 18, pad.z - 45});
+  camera["rotation"] = Json::array({16, 42, 0});
+  AddComponent(camera, {{"type", "Camera"}, {"fieldOfView", 55}, {"farClipPlane", 3500}, {"depth", -1}});
+  return camera;
+}
+
+Json Controllers(const Layout& l) {
+  Json missions = Empty("MissionController");
+  AddComponent(missions, {
+      {"type", "MissionController"},
+      {"RescuePoints", PointPaths("RescuePoints", "RescuePoint", l.rescuePoints.size())},
+      {"WaterPoints", PointPaths("WaterPoints", "WaterPoint", l.waterPoints.size())},
+      {"HardPoints", PointPaths("HardPoints", "HardPoint", l.hardPoints.size())},
+      {"Helipads", HelipadPaths(l)},
+      {"hudCanvas", "template:hud"},
+      {"camerasTemplate", "template:camera_rig"},
+      {"CharacterToSpawn", "template:pilot"},
+      {"PointToSpawnSecretHelicopter", "SecretSpot"},
+      {"HelicopterLayer", 1 << 8},
+      {"MissionObjects", "MissionObjects"},
+      {"setaFather", "GuidanceArrow"},
+      {"arrowInGameImg", "GuidanceArrow/ArrowInGame"},
+      {"menuController", "MenuCanvas"},
+  });
+  Json menu = Empty("MenuCanvas");
+  AddComponent(menu, {{"type", "MenuController"},
+                      {"missionController", "MissionController"},
+                      {"TrueFlyHeli", Json::array({"template:belli47", "template:me24"})}});
+  Json creator = Empty("MissionCreator");
+  AddComponent(creator, {{"type", "MissionCreator"},
+                         {"helipoints", HelipadPaths(l)},
+                         {"hospitalHelipad", "Helipads/" + l.helipads[l.hospitalHelipad].name}});
+  Json game = Empty("GameController");
+  AddComponent(game, {{"type", "GameController"}, {"currentState", "MAINMENU"}});
+
+  // The guidance arrow, hidden until an objective is placed; mission props gather under
+  // MissionObjects.
+  Json arrow = Empty("GuidanceArrow", {0, 60, 0});
+  arrow["active"] = false;
+  Json arrowShape = Shape("ArrowInGame", "Cone", {0, 0, 0}, {2, 4, 2}, "world_arrow");
+  arrowShape["rotation"] = Json::array({90, 0, 0});
+  AddChild(arrow, std::move(arrowShape));
+  return Json::array({missions, menu, creator, game, arrow, Empty("MissionObjects")});
+}
+
+}  // namespace
+
+Json BuildMainScene(std::uint64_t seed) {
+  engine::RandomGenerator random(seed);
+  const Layout layout = PlanLayout(random);
+  Json objects = Json::array();
+  for (Json& o : Atmosphere()) objects.push_back(std::move(o));
+  for (Json& o : Controllers(layout)) objects.push_back(std::move(o));
+  objects.push_back(MenuCamera(layout));
+  objects.push_back(BuildSea(layout));
+  objects.push_back(BuildTerrain(layout, random));
+  objects.push_back(BuildIsland(layout, random));
+  objects.push_back(BuildHarbour(layout, random));
+  objects.push_back(BuildDowntown(layout, random));
+  objects.push_back(BuildSuburbs(layout, random));
+  objects.push_back(BuildHospital(layout));
+  objects.push_back(BuildLighthouse(layout));
+  objects.push_back(BuildHelipads(layout));
+  objects.push_back(BuildSecretSpot(layout));
+  objects.push_back(BuildPointList("RescuePoints", "RescuePoint", layout.rescuePoints));
+  objects.push_back(BuildPointList("WaterPoints", "WaterPoint", layout.waterPoints));
+  objects.push_back(BuildPointList("HardPoints", "HardPoint", layout.hardPoints));
+  return {{"objects", objects}};
+}
+
+}  // namespace worldbuilder

@@ -1,0 +1,66 @@
+#include "tools/world_builder/places.h"
+
+#include <cstdio>
+
+namespace worldbuilder {
+
+namespace {
+
+constexpr double kPadSize = 20;
+constexpr double kPadThickness = 0.3;
+constexpr double kPilotDistance = 14;  // the pilot starts this far from the pad's centre
+
+// A striped pad whose origin is its top surface: dark slab, white ring and a yellow H.
+Json Pad(const std::string& name, const V3& top, double yaw) {
+  Json pad = Empty(name, top);
+  if (yaw != 0) pad["rotation"] = Json::array({0, Round(yaw), 0});
+  AddChild(pad, SolidBox("Slab", {0, -kPadThickness / 2, 0}, {kPadSize, kPadThickness, kPadSize}, "world_helipad"));
+  AddChild(pad, Shape("Ring", "Cylinder", {0, 0.01, 0}, {15, 0.01, 15}, "world_helipad_mark"));
+  AddChild(pad, Shape("RingInner", "Cylinder", {0, 0.02, 0}, {13.4, 0.01, 13.4}, "world_helipad"));
+  AddChild(pad, Shape("HLeft", "Cube", {-2.6, 0.04, 0}, {1.2, 0.02, 7}, "world_helipad_yellow"));
+  AddChild(pad, Shape("HRight", "Cube", {2.6, 0.04, 0}, {1.2, 0.02, 7}, "world_helipad_yellow"));
+  AddChild(pad, Shape("HBar", "Cube", {0, 0.04, 0}, {4, 0.02, 1.2}, "world_helipad_yellow"));
+  for (int i = 0; i < 4; ++i) {
+    const double s = i < 2 ? 1 : -1;
+    const bool alongX = i % 2 == 0;
+    AddChild(pad, Shape("Lamp" + std::to_string(i), "Sphere",
+                        {alongX ? s * 9.6 : 0, 0.15, alongX ? 0 : s * 9.6}, {0.4, 0.3, 0.4}, "world_lamp"));
+  }
+  return pad;
+}
+
+}  // namespace
+
+std::string Numbered(const std::string& prefix, std::size_t index) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "%02zu", index);
+  return prefix + buffer;
+}
+
+Json BuildHelipads(const Layout& l) {
+  Json root = Empty("Helipads");
+  for (const Helipad& h : l.helipads) {
+    Json pad = Pad(h.name, h.position, h.yaw);
+    // The pilot stands at the pad's edge, facing its centre.
+    Json spawn = Empty("PointToSpawnHuman", {0, 0, -kPilotDistance});
+    AddChild(pad, std::move(spawn));
+    root["children"].push_back(std::move(pad));
+  }
+  return root;
+}
+
+Json BuildSecretSpot(const Layout& l) { return Pad("SecretSpot", l.secretSpot, l.secretYaw); }
+
+Json BuildPointList(const std::string& root, const std::string& item, const std::vector<V3>& points) {
+  Json list = Empty(root);
+  for (std::size_t i = 0; i < points.size(); ++i) list["children"].push_back(Empty(Numbered(item, i), points[i]));
+  return list;
+}
+
+Json PointPaths(const std::string& root, const std::string& item, std::size_t count) {
+  Json paths = Json::array();
+  for (std::size_t i = 0; i < count; ++i) paths.push_back(root + "/" + Numbered(item, i));
+  return paths;
+}
+
+}  // namespace worldbuilder
