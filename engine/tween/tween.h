@@ -33,6 +33,10 @@ namespace engine {
 class Object;
 class GameObject;
 class Transform;
+namespace ui {
+class Graphic;
+class CanvasGroup;
+}  // namespace ui
 
 // Restart: each loop runs from the start value to the end value. PingPong: odd loops run back
 // from the end value to the start value (so 2 loops end where the tween began).
@@ -137,6 +141,10 @@ class Tween {
 
   // Alpha from where it is to `to` (0..1) through the given access, for the life of `owner`.
   static TweenHandle Alpha(const Object& owner, AlphaAccess access, float to, float seconds);
+  // The alpha of a UI picture's or text's `color`, or of a canvas group (and so of everything
+  // under it).
+  static TweenHandle Fade(ui::Graphic& graphic, float toAlpha, float seconds);
+  static TweenHandle Fade(ui::CanvasGroup& group, float toAlpha, float seconds);
 
   // The full-screen camera fade (see camera_fade.h): its alpha from where it is to `toAlpha`,
   // its colour set to `color` when the fade starts. A camera fade that starts ends any other

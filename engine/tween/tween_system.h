@@ -31,8 +31,10 @@ class TweenSystem final : public EngineSystem {
   TweenSystem();
   ~TweenSystem() override;
 
-  // Before the UI and the renderer among the render hooks.
-  int Order() const override { return -500; }
+  // Among the render hooks, before the UI system (-900) lays out and builds its overlay and
+  // before the renderer (800) draws, so both see this frame's values.
+  static constexpr int kOrder = -950;
+  int Order() const override { return kOrder; }
   void Render() override;
 
   // The current engine's tween system, adding one when it has none.
