@@ -2,7 +2,10 @@
 // rasteriser when there is no display): 2000 cubes drawn one call each, the same cubes with a
 // material each and with one shared material (both batched), and a city-like scene of a few
 // thousand parts. `--shot=DIR` writes one PNG per scene for a look.
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -11,10 +14,18 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/matrix_decompose.hpp>
 
+#include "engine/core/core.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 
@@ -35,7 +46,7 @@ struct Scene {
   }
   Material* AddMaterial(Rgba color, const char* shader = "Standard") {
     materials.push_back(std::make_unique<Material>("m", shader));
-    materials.back()->SetMainColor(color);
+    materials.back()->SetMainColor(ToColor(color));
     return materials.back().get();
   }
   void Add(const Mesh* mesh, const Material* mat, const glm::mat4& model) {
@@ -267,6 +278,88 @@ void BM_CityScene(benchmark::State& state) {
   state.counters["parts"] = double(scene.list.items.size());
   RunScene(state, scene);
 }
+// An empty frame: the sky alone, the floor under every other number.
+void BM_EmptyFrame(benchmark::State& state) {
+  static const Scene scene = [] {
+    Scene s;
+    CommonLook(s);
+    return s;
+  }();
+  RunScene(state, scene);
+}
+
+// The city again, but as game objects with mesh renderers in a running engine: what a frame of
+// the game costs for rendering (gathering renderers, transforms, visibility, drawing).
+void BM_CityThroughEngine(benchmark::State& state) {
+  engine::Engine eng;
+  engine::RenderSystemOptions options;
+  options.output = engine::RenderOutput::Offscreen;
+  options.size = {1280, 720};
+  auto* system = eng.AddSystem(std::make_unique<engine::RenderSystem>(options));
+  if (!system->HasGpu()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  const Scene city = City();
+  std::map<const Mesh*, std::shared_ptr<Mesh>> meshes;
+  std::map<const Material*, std::shared_ptr<Material>> materials;
+  for (const DrawItem& item : city.list.items) {
+    auto& mesh = meshes[item.mesh];
+    if (!mesh) mesh = std::make_shared<Mesh>(MeshData(item.mesh->Data()), item.mesh->Name());
+    auto& mat = materials[item.material];
+    if (!mat) mat = std::make_shared<Material>(*item.material);
+    engine::GameObject* go = eng.Scene().CreateObject("part");
+    glm::vec3 scale, translation, skew;
+    glm::vec4 perspective;
+    glm::quat rotation;
+    glm::decompose(item.model, scale, rotation, translation, skew, perspective);
+    go->transform().SetPosition(translation);
+    go->transform().SetRotation(rotation);
+    go->transform().SetLocalScale(scale);
+    go->AddComponent<engine::MeshFilter>()->SetMesh(mesh);
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(mat);
+  }
+  engine::GameObject* cam = eng.Scene().CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition(city.camera.position);
+  cam->transform().SetRotation(city.camera.rotation);
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->farClipPlane = city.camera.farClip;
+  camera->nearClipPlane = city.camera.nearClip;
+  engine::GameObject* sun = eng.Scene().CreateObject("Sun");
+  sun->transform().SetForward(city.env.sun.direction);
+  sun->AddComponent<engine::Light>();
+  engine::RenderSettings::SetFog(true);
+  engine::RenderSettings::SetFogStartDistance(city.env.fog.start);
+  engine::RenderSettings::SetFogEndDistance(city.env.fog.end);
+  engine::RenderSettings::SetFogColor(ToColor(city.env.fog.color));
+  engine::RenderSettings::SetSkyColor(ToColor(city.env.skyZenith));
+  engine::RenderSettings::SetHorizonColor(ToColor(city.env.skyHorizon));
+  eng.Frame(1.0 / 60);
+  if (const char* dir = std::getenv("RENDER_BENCH_SHOT_DIR"))
+    system->Shot(std::string(dir) + "/render_city_engine.png");
+  double renderMs = 0, finishMs = 0;
+  for (auto _ : state) {
+    eng.Frame(1.0 / 60);
+    renderMs += system->LastFrameMilliseconds();
+    const auto t0 = std::chrono::steady_clock::now();
+    glFinish();
+    finishMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  }
+  state.counters["render_ms"] = renderMs / double(state.iterations());
+  state.counters["finish_ms"] = finishMs / double(state.iterations());
+  state.counters["draw_calls"] = system->LastFrameStats().drawCalls;
+  state.counters["items"] = system->LastFrameStats().itemsDrawn;
+  state.counters["triangles"] = double(system->LastFrameStats().triangles);
+  state.counters["objects"] = double(city.list.items.size());
+  state.counters["fps"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  if (SharedGl().window) SharedGl().window->MakeCurrent();
+}
+
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CityThroughEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Cubes2000OwnMeshEach)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Cubes2000OwnMaterialEach)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Cubes2000SharedMaterial)->Unit(benchmark::kMillisecond)->UseRealTime();

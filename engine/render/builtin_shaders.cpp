@@ -2,6 +2,9 @@
 
 namespace engine::render::shaders {
 
+// Variants: LIGHTS adds point lights and wet surfaces (they need the world position and normal
+// per pixel), TEXTURED the main texture. A software rasteriser pays for every value passed
+// from vertex to pixel, so the plain variant passes as few as it can.
 const std::string_view kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -16,12 +19,16 @@ uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
 uniform vec3 uCameraForward;
 uniform vec3 uSunDir;
-out vec3 vWorldPos;
-out vec3 vNormal;
 out vec4 vColor;
-out vec2 vUv;
 out vec2 vSun;      // sunlight on the front and on the back of the face
 out float vDepth;   // distance along the view direction, linear across a face
+#ifdef LIGHTS
+out vec3 vWorldPos;
+out vec3 vNormal;
+#endif
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -34,64 +41,73 @@ void main() {
   // Faces are flat, so sunlight computed here is the same at every pixel of a face.
   float sun = dot(n, -uSunDir);
   vSun = vec2(max(sun, 0.0), max(-sun, 0.0));
-  vNormal = n;
-  vWorldPos = world.xyz;
   vDepth = dot(world.xyz - uCameraPos, uCameraForward);
   vColor = aColor * aTint;
+#ifdef LIGHTS
+  vWorldPos = world.xyz;
+  vNormal = n;
+#endif
+#ifdef TEXTURED
   vUv = aUv;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
 const std::string_view kSurfaceFragment = R"(
-in vec3 vWorldPos;
-in vec3 vNormal;
 in vec4 vColor;
-in vec2 vUv;
 in vec2 vSun;
 in float vDepth;
-uniform sampler2D uTexture;
-uniform float uTextured;
-uniform float uUnlit;
+#ifdef LIGHTS
+in vec3 vWorldPos;
+in vec3 vNormal;
 uniform vec3 uCameraPos;
 uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
 uniform int uPointCount;
 uniform vec4 uPointPosRange[4];
 uniform vec3 uPointColor[4];
+uniform float uWetDry;
+#endif
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+uniform float uUnlit;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
 uniform vec4 uFogColor;
 uniform vec3 uFog; // start, 1 / (end - start), on
-uniform float uWetDry;
 out vec4 fragColor;
 void main() {
   vec4 albedo = vColor;
-  // Uniform branches: software rasterisers skip the work for the whole draw.
-  if (uTextured > 0.5) albedo *= texture(uTexture, vUv);
+#ifdef TEXTURED
+  albedo *= texture(uTexture, vUv);
+#endif
   vec3 rgb = albedo.rgb;
+  // A uniform branch: software rasterisers skip the untaken side for the whole draw.
   if (uUnlit < 0.5) {
     vec3 light = uAmbient + uSunColor * (gl_FrontFacing ? vSun.x : vSun.y);
-    if (uPointCount > 0 || uWetDry > 0.0) {
-      vec3 n = normalize(vNormal);
-      if (!gl_FrontFacing) n = -n;
-      for (int i = 0; i < 4; ++i) {
-        if (i >= uPointCount) break;
-        vec3 d = uPointPosRange[i].xyz - vWorldPos;
-        float dist = length(d);
-        float fall = clamp(1.0 - dist / uPointPosRange[i].w, 0.0, 1.0);
-        light += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
-      }
-      rgb *= light;
-      // Wet surfaces read darker, with a sheen where they face the sun.
-      float wet = clamp(uWetDry, 0.0, 1.0);
-      if (wet > 0.0) {
-        vec3 h = normalize(-uSunDir + normalize(uCameraPos - vWorldPos));
-        float sheen = pow(max(dot(n, h), 0.0), 24.0);
-        rgb = rgb * (1.0 - 0.35 * wet) + uSunColor * sheen * 0.35 * wet;
-      }
-    } else {
-      rgb *= light;
+#ifdef LIGHTS
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    for (int i = 0; i < 4; ++i) {
+      if (i >= uPointCount) break;
+      vec3 d = uPointPosRange[i].xyz - vWorldPos;
+      float dist = length(d);
+      float fall = clamp(1.0 - dist / uPointPosRange[i].w, 0.0, 1.0);
+      light += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
     }
+    rgb *= light;
+    // Wet surfaces read darker, with a sheen where they face the sun.
+    float wet = clamp(uWetDry, 0.0, 1.0);
+    if (wet > 0.0) {
+      vec3 h = normalize(-uSunDir + normalize(uCameraPos - vWorldPos));
+      float sheen = pow(max(dot(n, h), 0.0), 24.0);
+      rgb = rgb * (1.0 - 0.35 * wet) + uSunColor * sheen * 0.35 * wet;
+    }
+#else
+    rgb *= light;
+#endif
   }
   float fog = uFog.z * clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
   fragColor = vec4(mix(rgb, uFogColor.rgb, fog), albedo.a);
@@ -162,14 +178,18 @@ in vec2 vUv;
 in vec3 vWorldPos;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
+uniform float uTextured;
 uniform vec3 uCameraPos;
 uniform vec4 uFogColor;
 uniform vec3 uFog;
 out vec4 fragColor;
 void main() {
-  vec4 c = uColor * vColor * texture(uTexture, vUv);
-  float fog = uFog.z * clamp((length(uCameraPos - vWorldPos) - uFog.x) * uFog.y, 0.0, 1.0);
-  c.rgb = mix(c.rgb, uFogColor.rgb, fog);
+  vec4 c = uColor * vColor;
+  if (uTextured > 0.5) c *= texture(uTexture, vUv);
+  if (uFog.z > 0.0) {
+    float fog = clamp((length(uCameraPos - vWorldPos) - uFog.x) * uFog.y, 0.0, 1.0);
+    c.rgb = mix(c.rgb, uFogColor.rgb, fog);
+  }
   fragColor = c;
 }
 )";

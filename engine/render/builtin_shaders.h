@@ -5,7 +5,8 @@
 namespace engine::render::shaders {
 
 // Lit, fogged, instanced surfaces: per-vertex position, normal, colour, uv; per-instance model
-// matrix at attribute locations 4..7 and material colour at 8.
+// matrix at attribute locations 4..7 and material colour at 8. Build with the defines LIGHTS
+// (point lights, wet surfaces) and TEXTURED as needed.
 extern const std::string_view kSurfaceVertex;
 extern const std::string_view kSurfaceFragment;
 // Camera-facing particle quads: corner at 0, per-instance centre and size at 1, colour at 2,

@@ -81,12 +81,13 @@ struct DrawList {
 struct ScreenQuad {
   glm::vec2 corners[4]{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   glm::vec2 uvs[4]{{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // v = 0 is the bottom row of the image
-  Rgba color{1.0f};
+  engine::Color color = engine::Color::White();
   const Texture* texture = nullptr;  // nullptr: solid colour
   bool clipped = false;
   Rect clip;  // pixels; only used when `clipped`
 
-  static ScreenQuad FromRect(const Rect& r, const Rgba& c = kWhite, const Texture* t = nullptr) {
+  static ScreenQuad FromRect(const Rect& r, const engine::Color& c = engine::Color::White(),
+                             const Texture* t = nullptr) {
     ScreenQuad q;
     q.corners[0] = {r.x, r.y};
     q.corners[1] = {r.x + r.width, r.y};

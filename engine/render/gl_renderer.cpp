@@ -43,8 +43,17 @@ struct ParticleUniforms {
   GLint viewProj, camRight, camUp, color, texture, cameraPos, fogColor, fog, additive;
 };
 struct BasicUniforms {
-  GLint matrix, color, texture, cameraPos, fogColor, fog;
+  GLint matrix, color, texture, cameraPos, fogColor, fog, textured;
 };
+
+// One build of the surface shader: bit 0 of its index adds point lights and wet surfaces,
+// bit 1 the main texture.
+struct SurfaceVariant {
+  std::unique_ptr<ShaderProgram> program;
+  SurfaceUniforms u{};
+};
+constexpr int kLightsVariant = 1;
+constexpr int kTexturedVariant = 2;
 
 // A growable GL buffer refilled every frame.
 class StreamBuffer {
@@ -173,11 +182,15 @@ class GlRenderer final : public Renderer {
                   const glm::mat4& viewProj);
   void DrawBasic(const std::vector<BasicVertex>& verts, GLenum mode);
   void BindTexture(const Texture* t);  // nullptr: plain white
+  // For the basic program: samples the texture, or skips sampling when there is none.
+  void BasicTexture(const Texture* t);
   void BindMaterial(const SurfaceParams& s);
 
   std::shared_ptr<gl::DeletionQueue> queue_ = std::make_shared<gl::DeletionQueue>();
-  std::unique_ptr<ShaderProgram> surface_, particle_, basic_;
-  SurfaceUniforms su_{};
+  SurfaceVariant surfaces_[4];
+  const SurfaceVariant* surface_ = nullptr;  // the variant bound by BindMaterial
+  bool frameLights_ = false;                 // point lights or wet surfaces this camera
+  std::unique_ptr<ShaderProgram> particle_, basic_;
   ParticleUniforms pu_{};
   BasicUniforms bu_{};
   StreamBuffer instances_, particleInstances_, basicVerts_;
@@ -204,6 +217,7 @@ class GlRenderer final : public Renderer {
   void TestFlareOcclusion(const DrawList& list, const std::vector<int>& visible,
                           const CameraView& camera, const glm::mat4& viewProj);
   void ForgetOldFlareQueries();
+  void OrderBatchesNearFirst(const DrawList& list, std::vector<int>& order);
   std::vector<gl::InstanceData> instanceData_;
   std::vector<float> distance_;
   std::vector<BasicVertex> scratch_;
@@ -211,28 +225,43 @@ class GlRenderer final : public Renderer {
 
 bool GlRenderer::Init() {
   const GlslDialect dialect = CurrentDialect();
-  surface_ =
-      ShaderProgram::Build("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment, dialect);
+  for (int v = 0; v < 4; ++v) {
+    std::string defines;
+    if (v & kLightsVariant) defines += "#define LIGHTS\n";
+    if (v & kTexturedVariant) defines += "#define TEXTURED\n";
+    surfaces_[v].program = ShaderProgram::Build(
+        "surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment, dialect, nullptr, defines);
+    if (!surfaces_[v].program) return false;
+    const ShaderProgram& s = *surfaces_[v].program;
+    surfaces_[v].u = {s.Uniform("uViewProj"),
+                      -1,
+                      s.Uniform("uTexture"),
+                      s.Uniform("uUnlit"),
+                      s.Uniform("uCameraPos"),
+                      s.Uniform("uSunDir"),
+                      s.Uniform("uSunColor"),
+                      s.Uniform("uAmbient"),
+                      s.Uniform("uPointCount"),
+                      s.Uniform("uPointPosRange"),
+                      s.Uniform("uPointColor"),
+                      s.Uniform("uFogColor"),
+                      s.Uniform("uFog"),
+                      s.Uniform("uWetDry"),
+                      -1,
+                      s.Uniform("uCameraForward")};
+  }
   particle_ = ShaderProgram::Build("particle", shaders::kParticleVertex, shaders::kParticleFragment,
                                    dialect);
   basic_ = ShaderProgram::Build("basic", shaders::kBasicVertex, shaders::kBasicFragment, dialect);
-  if (!surface_ || !particle_ || !basic_) return false;
-  const ShaderProgram& s = *surface_;
-  su_ = {s.Uniform("uViewProj"),   -1,
-         s.Uniform("uTexture"),    s.Uniform("uUnlit"),
-         s.Uniform("uCameraPos"),  s.Uniform("uSunDir"),
-         s.Uniform("uSunColor"),   s.Uniform("uAmbient"),
-         s.Uniform("uPointCount"), s.Uniform("uPointPosRange"),
-         s.Uniform("uPointColor"), s.Uniform("uFogColor"),
-         s.Uniform("uFog"),        s.Uniform("uWetDry"),
-         s.Uniform("uTextured"),   s.Uniform("uCameraForward")};
+  if (!particle_ || !basic_) return false;
   const ShaderProgram& p = *particle_;
   pu_ = {p.Uniform("uViewProj"), p.Uniform("uCamRight"), p.Uniform("uCamUp"),
          p.Uniform("uColor"),    p.Uniform("uTexture"),  p.Uniform("uCameraPos"),
          p.Uniform("uFogColor"), p.Uniform("uFog"),      p.Uniform("uAdditive")};
   const ShaderProgram& b = *basic_;
   bu_ = {b.Uniform("uMatrix"),    b.Uniform("uColor"),    b.Uniform("uTexture"),
-         b.Uniform("uCameraPos"), b.Uniform("uFogColor"), b.Uniform("uFog")};
+         b.Uniform("uCameraPos"), b.Uniform("uFogColor"), b.Uniform("uFog"),
+         b.Uniform("uTextured")};
 
   baseInstance_ = epoxy_is_desktop_gl() &&
                   (epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance"));
@@ -283,7 +312,10 @@ bool GlRenderer::Init() {
   glow_ = std::make_unique<Texture>(gl::GlowImage(64), "flare glow");
   glow_->SetWrap(TextureWrap::Clamp);
 
-  for (const ShaderProgram* prog : {surface_.get(), particle_.get(), basic_.get()}) {
+  std::vector<const ShaderProgram*> programs = {particle_.get(), basic_.get()};
+  for (const SurfaceVariant& v : surfaces_)
+    programs.push_back(v.program.get());
+  for (const ShaderProgram* prog : programs) {
     prog->Use();
     glUniform1i(prog->Uniform("uTexture"), 0);
   }
@@ -319,9 +351,15 @@ void GlRenderer::BindTexture(const Texture* t) {
   state_.Texture(id, rebound);
 }
 
+void GlRenderer::BasicTexture(const Texture* t) {
+  glUniform1f(bu_.textured, t ? 1.0f : 0.0f);
+  if (t) BindTexture(t);
+}
+
 void GlRenderer::BindMaterial(const SurfaceParams& s) {
-  glUniform1f(su_.unlit, s.unlit);
-  glUniform1f(su_.textured, s.texture ? 1.0f : 0.0f);
+  surface_ = &surfaces_[(frameLights_ ? kLightsVariant : 0) | (s.texture ? kTexturedVariant : 0)];
+  state_.Program(*surface_->program);
+  glUniform1f(surface_->u.unlit, s.unlit);
   if (s.texture) BindTexture(s.texture);
   state_.Blend(s.blend);
   state_.Cull(!s.doubleSided);
@@ -330,17 +368,11 @@ void GlRenderer::BindMaterial(const SurfaceParams& s) {
 
 void GlRenderer::SetFrameUniforms(const CameraView& camera, const Environment& env,
                                   const glm::mat4& viewProj) {
-  state_.Program(*surface_);
-  glUniformMatrix4fv(su_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(su_.cameraPos, 1, glm::value_ptr(camera.position));
   const glm::vec3 forward = glm::normalize(camera.rotation * glm::vec3(0, 0, 1));
-  glUniform3fv(su_.cameraForward, 1, glm::value_ptr(forward));
-  glm::vec3 sunDir = glm::length(env.sun.direction) > 1e-6f ? glm::normalize(env.sun.direction)
-                                                            : glm::vec3(0, -1, 0);
-  glm::vec3 sunColor = env.sun.enabled ? env.sun.color * env.sun.intensity : glm::vec3(0.0f);
-  glUniform3fv(su_.sunDir, 1, glm::value_ptr(sunDir));
-  glUniform3fv(su_.sunColor, 1, glm::value_ptr(sunColor));
-  glUniform3fv(su_.ambient, 1, glm::value_ptr(env.ambient));
+  const glm::vec3 sunDir = glm::length(env.sun.direction) > 1e-6f
+                               ? glm::normalize(env.sun.direction)
+                               : glm::vec3(0, -1, 0);
+  const glm::vec3 sunColor = env.sun.enabled ? env.sun.color * env.sun.intensity : glm::vec3(0.0f);
   // The lights nearest the camera; with more than four the far ones would barely show.
   std::vector<const PointLight*> lights;
   for (const PointLight& l : env.pointLights)
@@ -357,16 +389,30 @@ void GlRenderer::SetFrameUniforms(const CameraView& camera, const Environment& e
     posRange[i] = glm::vec4(lights[i]->position, lights[i]->range);
     colors[i] = lights[i]->color * lights[i]->intensity;
   }
-  glUniform1i(su_.pointCount, GLint(n));
-  glUniform4fv(su_.pointPosRange, kMaxPointLights, glm::value_ptr(posRange[0]));
-  glUniform3fv(su_.pointColor, kMaxPointLights, glm::value_ptr(colors[0]));
+  const float wet = env.globals ? env.globals->GetFloat("_WetDry") : 0.0f;
+  frameLights_ = n > 0 || wet > 0.0f;
   fog_ = env.fog;
   cameraPos_ = camera.position;
   const float span = std::max(env.fog.end - env.fog.start, 1e-3f);
   const glm::vec3 fog(env.fog.start, 1.0f / span, env.fog.enabled ? 1.0f : 0.0f);
-  glUniform4fv(su_.fogColor, 1, glm::value_ptr(env.fog.color));
-  glUniform3fv(su_.fog, 1, glm::value_ptr(fog));
-  glUniform1f(su_.wetDry, env.globals ? env.globals->GetFloat("_WetDry") : 0.0f);
+  for (const SurfaceVariant& v : surfaces_) {
+    const SurfaceUniforms& u = v.u;
+    state_.Program(*v.program);
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(u.cameraPos, 1, glm::value_ptr(camera.position));
+    glUniform3fv(u.cameraForward, 1, glm::value_ptr(forward));
+    glUniform3fv(u.sunDir, 1, glm::value_ptr(sunDir));
+    glUniform3fv(u.sunColor, 1, glm::value_ptr(sunColor));
+    glUniform3fv(u.ambient, 1, glm::value_ptr(env.ambient));
+    glUniform4fv(u.fogColor, 1, glm::value_ptr(env.fog.color));
+    glUniform3fv(u.fog, 1, glm::value_ptr(fog));
+    if (u.pointCount >= 0) {
+      glUniform1i(u.pointCount, GLint(n));
+      glUniform4fv(u.pointPosRange, kMaxPointLights, glm::value_ptr(posRange[0]));
+      glUniform3fv(u.pointColor, kMaxPointLights, glm::value_ptr(colors[0]));
+      glUniform1f(u.wetDry, wet);
+    }
+  }
   state_.Program(*particle_);
   glUniform4fv(pu_.fogColor, 1, glm::value_ptr(env.fog.color));
   glUniform3fv(pu_.fog, 1, glm::value_ptr(fog));
@@ -421,7 +467,7 @@ void GlRenderer::DrawSky(const CameraView& camera, const Environment& env) {
   glUniformMatrix4fv(bu_.matrix, 1, GL_FALSE, glm::value_ptr(identity));
   glUniform4f(bu_.color, 1, 1, 1, 1);
   glUniform3f(bu_.fog, 0, 1, 0);
-  BindTexture(nullptr);
+  BasicTexture(nullptr);
   state_.DepthTest(true);
   state_.DepthWrite(false);
   state_.Cull(false);
@@ -437,7 +483,6 @@ void GlRenderer::DrawMeshes(const DrawList& list, const std::vector<int>& order,
   for (int i : order)
     instanceData_.push_back({list.items[i].model, list.items[i].material->Surface().color});
   instances_.Upload(instanceData_.data(), instanceData_.size() * sizeof(gl::InstanceData));
-  state_.Program(*surface_);
   const SurfaceParams* bound = nullptr;
   std::size_t start = 0;
   while (start < order.size()) {
@@ -533,7 +578,7 @@ void GlRenderer::DrawLines(const DrawList& list, const std::vector<int>& visible
     s.blend = BlendMode::Alpha;
     if (line.material) s = line.material->Surface();
     glUniform4fv(bu_.color, 1, glm::value_ptr(s.color));
-    BindTexture(s.texture);
+    BasicTexture(s.texture);
     state_.Blend(s.blend == BlendMode::Opaque &&
                          (line.startColor.a < 1.0f || line.endColor.a < 1.0f)
                      ? BlendMode::Alpha
@@ -609,6 +654,7 @@ void GlRenderer::TestFlareOcclusion(const DrawList& list, const std::vector<int>
   state_.Program(*basic_);
   glUniformMatrix4fv(bu_.matrix, 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform3f(bu_.fog, 0, 1, 0);
+  BasicTexture(nullptr);
   state_.DepthTest(true);
   state_.DepthWrite(false);
   state_.Cull(false);
@@ -705,11 +751,40 @@ void GlRenderer::DrawFlares(const DrawList& list, const std::vector<int>& visibl
                                      {p0, c, {0, 0}},
                                      {p2, c, {1, 1}},
                                      {p3, c, {0, 1}}});
-    BindTexture(f.texture ? f.texture : glow_.get());
+    BasicTexture(f.texture ? f.texture : glow_.get());
     DrawBasic(scratch_, GL_TRIANGLES);
   }
   state_.DepthTest(true);
   state_.DepthWrite(true);
+}
+
+void GlRenderer::OrderBatchesNearFirst(const DrawList& list, std::vector<int>& order) {
+  // Batches (runs of one mesh in one state) go out nearest first, so that what is near fills
+  // the depth buffer before what it hides gets shaded; a software rasteriser pays for every
+  // pixel it shades.
+  struct Run {
+    std::size_t first, count;
+    float nearest;
+  };
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < order.size();) {
+    const DrawItem& head = list.items[order[i]];
+    std::size_t j = i + 1;
+    while (j < order.size() && list.items[order[j]].mesh == head.mesh &&
+           list.items[order[j]].submesh == head.submesh &&
+           SameState(list.items[order[j]].material->Surface(), head.material->Surface()))
+      ++j;
+    runs.push_back({i, j - i, distance_[order[i]]});
+    i = j;
+  }
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+  std::vector<int> sorted;
+  sorted.reserve(order.size());
+  for (const Run& r : runs)
+    sorted.insert(sorted.end(), order.begin() + std::ptrdiff_t(r.first),
+                  order.begin() + std::ptrdiff_t(r.first + r.count));
+  order.swap(sorted);
 }
 
 void GlRenderer::DrawCamera(const DrawList& list, const CameraView& camera,
@@ -766,6 +841,7 @@ void GlRenderer::DrawCamera(const DrawList& list, const CameraView& camera,
   });
   std::stable_sort(blended.begin(), blended.end(),
                    [&](int a, int b) { return distance_[a] > distance_[b]; });
+  OrderBatchesNearFirst(list, opaque);
 
   DrawMeshes(list, opaque, true);
   if (camera.clearFlags == ClearFlags::Skybox) DrawSky(camera, env);
@@ -805,8 +881,9 @@ void GlRenderer::DrawOverlay(const OverlayList& overlay) {
                          q.clip.width != first.clip.width || q.clip.height != first.clip.height)))
         break;
       BasicVertex v[4];
+      const Rgba color = ToRgba(q.color);
       for (int k = 0; k < 4; ++k)
-        v[k] = {glm::vec3(q.corners[k], 0.0f), q.color, q.uvs[k]};
+        v[k] = {glm::vec3(q.corners[k], 0.0f), color, q.uvs[k]};
       verts.insert(verts.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
       ++end;
     }
@@ -818,7 +895,7 @@ void GlRenderer::DrawOverlay(const OverlayList& overlay) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    BindTexture(first.texture);
+    BasicTexture(first.texture);
     DrawBasic(verts, GL_TRIANGLES);
     ++stats_.drawCalls;
     start = end;

@@ -219,11 +219,18 @@ void RenderSystem::UpdateVisibility(const std::vector<std::uint32_t>& visibleIds
   }
 }
 
+bool RenderSystem::NeedsTarget(glm::ivec2 size) const {
+  // The window's own framebuffer serves whenever it has the size (with the offscreen driver it
+  // is offscreen already); Mesa's software rasteriser draws into it several times faster than
+  // into a framebuffer object.
+  return !window_ || window_->DrawableSize() != size;
+}
+
 void RenderSystem::Render() {
   const auto start = std::chrono::steady_clock::now();
   StepParticles(Time::DeltaTime());
-  const bool offscreen = options_.output == RenderOutput::Offscreen;
-  DrawFrame(ScreenSize(), offscreen, nullptr);
+  const glm::ivec2 size = ScreenSize();
+  DrawFrame(size, NeedsTarget(size), nullptr);
   lastFrameMs_ =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (window_ && options_.output == RenderOutput::Window) window_->Swap();
@@ -238,7 +245,7 @@ render::Image RenderSystem::Capture(glm::ivec2 size) {
   const RenderOutput savedOutput = options_.output;
   options_.size = size;
   options_.output = RenderOutput::Offscreen;
-  DrawFrame(size, true, &image);
+  DrawFrame(size, NeedsTarget(size), &image);
   options_.size = saved;
   options_.output = savedOutput;
   return image;

@@ -100,6 +100,7 @@ class RenderSystem final : public EngineSystem {
   void BuildFrame();
   render::Environment FrameEnvironment() const;
   void DrawFrame(glm::ivec2 size, bool offscreen, render::Image* capture);
+  bool NeedsTarget(glm::ivec2 size) const;
   void UpdateVisibility(const std::vector<std::uint32_t>& visibleIds);
 
   RenderSystemOptions options_;

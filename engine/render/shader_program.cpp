@@ -35,12 +35,13 @@ bool DialectSupported(GlslDialect dialect) {
 }
 
 namespace {
-unsigned Compile(GLenum type, std::string_view name, std::string_view prefix, std::string_view body,
-                 std::string* errors) {
+unsigned Compile(GLenum type, std::string_view name, std::string_view prefix,
+                 std::string_view defines, std::string_view body, std::string* errors) {
   GLuint shader = glCreateShader(type);
-  const char* parts[2] = {prefix.data(), body.data()};
-  GLint lengths[2] = {GLint(prefix.size()), GLint(body.size())};
-  glShaderSource(shader, 2, parts, lengths);
+  // An empty view may hold no pointer at all, which GL takes as an error.
+  const char* parts[3] = {prefix.data(), defines.empty() ? "" : defines.data(), body.data()};
+  GLint lengths[3] = {GLint(prefix.size()), GLint(defines.size()), GLint(body.size())};
+  glShaderSource(shader, 3, parts, lengths);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -61,10 +62,11 @@ unsigned Compile(GLenum type, std::string_view name, std::string_view prefix, st
 std::unique_ptr<ShaderProgram> ShaderProgram::Build(std::string_view name,
                                                     std::string_view vertexSource,
                                                     std::string_view fragmentSource,
-                                                    GlslDialect dialect, std::string* errors) {
+                                                    GlslDialect dialect, std::string* errors,
+                                                    std::string_view defines) {
   const std::string_view prefix = ShaderPrefix(dialect);
-  GLuint vs = Compile(GL_VERTEX_SHADER, name, prefix, vertexSource, errors);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, name, prefix, fragmentSource, errors);
+  GLuint vs = Compile(GL_VERTEX_SHADER, name, prefix, defines, vertexSource, errors);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, name, prefix, defines, fragmentSource, errors);
   if (vs == 0 || fs == 0) {
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);

@@ -22,9 +22,11 @@ bool DialectSupported(GlslDialect dialect);
 class ShaderProgram {
  public:
   // nullptr on a compile or link error, with the driver's message in `errors` and a log line.
+  // `defines` ("#define TEXTURED\n") go after the dialect's prefix, for variants of a source.
   static std::unique_ptr<ShaderProgram> Build(std::string_view name, std::string_view vertexSource,
                                               std::string_view fragmentSource, GlslDialect dialect,
-                                              std::string* errors = nullptr);
+                                              std::string* errors = nullptr,
+                                              std::string_view defines = {});
   ~ShaderProgram();
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;

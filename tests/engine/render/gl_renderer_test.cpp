@@ -64,8 +64,11 @@ TEST_F(GlTest, ShadersCompileForDesktopAndEsDialects) {
         {shaders::kParticleVertex, shaders::kParticleFragment},
         {shaders::kBasicVertex, shaders::kBasicFragment}};
     for (const auto& [vs, fs] : sources) {
-      std::string errors;
-      EXPECT_NE(ShaderProgram::Build("test", vs, fs, dialect, &errors), nullptr) << errors;
+      for (const char* defines : {"", "#define LIGHTS\n#define TEXTURED\n"}) {
+        std::string errors;
+        EXPECT_NE(ShaderProgram::Build("test", vs, fs, dialect, &errors, defines), nullptr)
+            << errors;
+      }
     }
     ++compiled;
   }
