@@ -135,6 +135,7 @@ TEST_F(FlightForcesTest, StickModeRollsAndPitchesFromTheKnob) {
   GameObject* knob = engine.Scene().CreateObject("Joystick");
   auto* stick = knob->AddComponent<game::Joystick>();
   stick->newPos = {60, -30, 0};
+  stick->SetEnabled(false);  // a live stick eases back to rest when nothing holds it
   chopper->missionController = missions;
   chopper->joystick = stick;
   chopper->engineRunning = true;
