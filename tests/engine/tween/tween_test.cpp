@@ -173,10 +173,17 @@ TEST_F(TweenTest, DestroyedTargetsEndQuietly) {
   float alpha = 1;
   Tween::Alpha(*receiver, {[&] { return alpha; }, [&](float v) { alpha = v; }}, 0, 1.0f)
       .OnComplete([&] { ++completed; });
+  // A value tween tied to A goes with it.
+  int updatesAfterDestroy = 0;
+  bool destroyed = false;
+  Tween::Value(0.0f, 1.0f, 1.0f, [&](float) { updatesAfterDestroy += destroyed; }).SetTarget(*a);
   Frames(1);
   Destroy(a);                         // at the end of the frame
   DestroyImmediate(receiver);         // the object stays, the faded component goes
-  Frames(8);
+  Frames(1);                          // A still moves in this frame, and goes at its end
+  destroyed = true;
+  Frames(7);
+  EXPECT_EQ(updatesAfterDestroy, 0);
   EXPECT_EQ(completed, 0);
   EXPECT_EQ(TweenSystem::Current().Count(), 0u);
   EXPECT_FLOAT_EQ(alpha, 0.75f);
