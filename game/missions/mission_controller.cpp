@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/field_path.h"
+#include "engine/render/asset_fields.h"
+#include "engine/tween/tween.h"
 #include "game/flight/chopper_controller.h"
 #include "game/flight/chopper_health.h"
 #include "game/hud/hud_canvas_script.h"
@@ -21,6 +23,7 @@ const bool kIngameRegistered [[maybe_unused]] =
 // Within this many metres of the objective the slider's icon pulses.
 constexpr float kObjectiveNear = 100;
 constexpr float kKmhPerReadout = 0.6213712f;  // the mph read-out from the km/h one
+constexpr float kGlassTransparency = 0.709f;
 
 std::string Whole(float value) { return std::to_string(std::lround(value)); }
 
@@ -43,6 +46,7 @@ void MissionController::Describe(engine::Fields& f) {
   f.Field("MissionObjects", MissionObjects);
   f.Field("setaFather", setaFather);
   f.Field("arrowInGameImg", arrowInGameImg);
+  f.Field("GlassMat", GlassMat);
   f.Field("menuController", menuController);
   f.Field("armyPackMission", armyPackMission);
   f.Field("parachuteRing", parachuteRing);
@@ -97,7 +101,6 @@ void MissionController::Describe(engine::Fields& f) {
   f.Field("pipeison", pipeison);
   f.Field("pipespawned", pipespawned);
   f.Field("tourCount", tourCount);
-  f.Field("objetivoPulses", objetivoPulses);
 
   f.Method("GameStart", &MissionController::GameStart);
   f.Method("FreeFlyMission", &MissionController::FreeFlyMission);
@@ -110,6 +113,11 @@ void MissionController::Describe(engine::Fields& f) {
 
 void MissionController::Awake() {
   if (!hudCanvasScript) hudCanvasScript = engine::FindObjectOfType<HudCanvasScript>();
+  ClearCockpitGlass();
+}
+
+void MissionController::ClearCockpitGlass() {
+  if (GlassMat) GlassMat->SetFloat("_GlassTransparency", kGlassTransparency);
 }
 
 void MissionController::Update() { UpdateInstruments(); }
@@ -159,10 +167,8 @@ void MissionController::SliderCalculateDistance() {
       engine::Vec::Distance(HelicopterInGame->transform().Position(), finalpointDist);
   SetHudSliderValue(hudScript->distanceSlider.Get(), distanceFinal - distance);
   // The same test as "slider value >= distanceFinal - 100", without its rounding.
-  if (distance <= kObjectiveNear) {
-    ++objetivoPulses;
-    // The icon's punch-scale pulse (1, 1, 1 over 2 s) plays here once tweening is wired in.
-  }
+  if (distance <= kObjectiveNear && hudScript->objetivoSlider)
+    engine::Tween::PunchScale(hudScript->objetivoSlider, {1, 1, 1}, 2);
 }
 
 void MissionController::lastPosition() {

@@ -11,6 +11,7 @@
 
 #include "engine/core/core.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
 #include "game/missions/mission.h"
 #include "game/state/missions.h"
 
@@ -41,6 +42,7 @@ class MissionController : public engine::Component {
   engine::Ref<engine::GameObject> MissionObjects;  // mission props, hidden in free flight
   engine::Ref<engine::GameObject> setaFather;      // root of the guidance arrow
   engine::Ref<engine::GameObject> arrowInGameImg;  // the in-world arrow picture
+  std::shared_ptr<engine::render::Material> GlassMat;  // cockpit glass of every helicopter
   engine::Ref<MenuController> menuController;
   // Objective and sign templates, placed by the first objective of a mission.
   engine::Ref<engine::GameObject> armyPackMission, parachuteRing, dirigivel, Fire, FirePipe,
@@ -86,7 +88,6 @@ class MissionController : public engine::Component {
   bool pipeison = false;
   bool pipespawned = false;
   int tourCount = 0;
-  int objetivoPulses = 0;  // times the objective icon pulsed near the objective
 
   void Describe(engine::Fields& f) override;
 
@@ -122,6 +123,7 @@ class MissionController : public engine::Component {
   void SpawnCameraRig(bool behindPilot);
   void RemoveCockpitPilotFigures();
   void UpdateInstruments();
+  void ClearCockpitGlass();
   engine::Rigidbody* FlownBody() const;
 };
 

@@ -58,6 +58,7 @@ void MissionController::GameStart() {
   }
   CancelInvoke("lastPosition");  // a second flight must not sample twice as often
   InvokeRepeating("lastPosition", 5, 5);
+  ClearCockpitGlass();
   Show(setaFather, true);
 
   if (SpawnPilot()) SpawnCameraRig(true);

@@ -57,6 +57,7 @@ Json Controllers(const Layout& l) {
       {"MissionObjects", "MissionObjects"},
       {"setaFather", "GuidanceArrow"},
       {"arrowInGameImg", "GuidanceArrow/ArrowInGame"},
+      {"GlassMat", "cockpit_glass"},
       {"menuController", "MenuCanvas"},
   });
   Json menu = Empty("MenuCanvas");

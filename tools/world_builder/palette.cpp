@@ -43,12 +43,16 @@ const std::vector<PaletteEntry>& Palette() {
       {"world_lamp", "Unlit", "#fff2b0"},
       {"world_boat", "Standard", "#eeeeee"},
       {"world_arrow", "Unlit", "#ffd22e"},
+      // Every helicopter's canopy shares this one, so the game can set how clear it is.
+      {"cockpit_glass", "Glass", "#8fc6e0c0"},
   };
   return palette;
 }
 
 nlohmann::json MaterialJson(const PaletteEntry& entry) {
-  return {{"name", entry.name}, {"shader", entry.shader}, {"_Color", entry.color}};
+  nlohmann::json j = {{"name", entry.name}, {"shader", entry.shader}, {"_Color", entry.color}};
+  if (entry.shader == "Glass") j["_GlassTransparency"] = 0.709;
+  return j;
 }
 
 const std::vector<std::string>& ConcreteShades() {

@@ -10,7 +10,7 @@ namespace worldbuilder {
 
 struct PaletteEntry {
   std::string name;    // material name, also its file name (materials/<name>.json)
-  std::string shader;  // "Standard", "Unlit", "Transparent"
+  std::string shader;  // "Standard", "Unlit", "Transparent", "Glass"
   std::string color;   // "#rrggbb" or "#rrggbbaa"
 };
 
