@@ -7,6 +7,8 @@
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/prefs/prefs.h"
@@ -103,6 +105,8 @@ void SetUpEngine(engine::Engine& engine, const RunOptions& options) {
   engine.SetHeadless(options.headless);
   engine.AddSystem(std::make_unique<engine::InputSystem>());
   engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
+  engine.AddSystem(std::make_unique<engine::TweenSystem>());
+  engine.AddSystem(std::make_unique<engine::ui::UiSystem>());
   // Headless runs stay silent but keep every sound's clock, so scenarios can read them.
   engine.AddSystem(std::make_unique<engine::AudioSystem>(options.headless ? engine::AudioOutput::Silent
                                                                           : engine::AudioOutput::Device));
