@@ -1,7 +1,8 @@
 // Frame time of the renderer at 1280x720 offscreen (SDL's EGL driver under Mesa's software
 // rasteriser when there is no display): 2000 cubes drawn one call each, the same cubes with a
 // material each and with one shared material (both batched), and a city-like scene of a few
-// thousand parts. `--shot=DIR` writes one PNG per scene for a look.
+// thousand parts, drawn directly and as game objects in a running engine. `--shot=DIR` writes
+// one PNG per scene for a look; RENDER_BENCH_WINDOW=1 times a real window instead.
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -227,7 +228,9 @@ Gl& SharedGl() {
     Gl g;
     WindowOptions options;
     options.title = "render bench";
-    options.offscreen = true;
+    // RENDER_BENCH_WINDOW=1 times a real window instead (under Xvfb, say).
+    const char* windowed = std::getenv("RENDER_BENCH_WINDOW");
+    options.offscreen = !(windowed && *windowed == '1');
     options.vsync = false;
     g.window = Window::Open(options);
     if (g.window) g.renderer = CreateGlRenderer();
@@ -290,11 +293,14 @@ void BM_EmptyFrame(benchmark::State& state) {
 
 // The city again, but as game objects with mesh renderers in a running engine: what a frame of
 // the game costs for rendering (gathering renderers, transforms, visibility, drawing).
-void BM_CityThroughEngine(benchmark::State& state) {
+void RunCityThroughEngine(benchmark::State& state) {
   engine::Engine eng;
   engine::RenderSystemOptions options;
-  options.output = engine::RenderOutput::Offscreen;
+  const char* windowed = std::getenv("RENDER_BENCH_WINDOW");
+  options.output =
+      windowed && *windowed == '1' ? engine::RenderOutput::Window : engine::RenderOutput::Offscreen;
   options.size = {1280, 720};
+  options.window.vsync = false;
   auto* system = eng.AddSystem(std::make_unique<engine::RenderSystem>(options));
   if (!system->HasGpu()) {
     state.SkipWithError("no GL context");
@@ -355,6 +361,11 @@ void BM_CityThroughEngine(benchmark::State& state) {
   state.counters["objects"] = double(city.list.items.size());
   state.counters["fps"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_CityThroughEngine(benchmark::State& state) {
+  RunCityThroughEngine(state);
+  // The engine's context was current until it went; the other benchmarks use the shared one.
   if (SharedGl().window) SharedGl().window->MakeCurrent();
 }
 

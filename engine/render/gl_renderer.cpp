@@ -512,15 +512,18 @@ void GlRenderer::DrawMeshes(const DrawList& list, const std::vector<int>& order,
     }
     if (baseInstance_) {
       // The instance attributes stay at offset 0; the base instance picks the batch's matrices.
-      glDrawArraysInstancedBaseInstance(GL_TRIANGLES, GLint(range.first), GLsizei(range.count),
-                                        count, GLuint(start));
+      glDrawElementsInstancedBaseInstance(
+          GL_TRIANGLES, GLsizei(range.count), mesh.indexType,
+          reinterpret_cast<void*>(std::size_t(range.first) * mesh.indexSize), count, GLuint(start));
     } else {
       glBindBuffer(GL_ARRAY_BUFFER, instances_.Id());
       const std::size_t base = start * sizeof(gl::InstanceData);
       for (GLuint k = 0; k < 5; ++k)
         glVertexAttribPointer(4 + k, 4, GL_FLOAT, GL_FALSE, sizeof(gl::InstanceData),
                               reinterpret_cast<void*>(base + sizeof(glm::vec4) * k));
-      glDrawArraysInstanced(GL_TRIANGLES, GLint(range.first), GLsizei(range.count), count);
+      glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.count), mesh.indexType,
+                              reinterpret_cast<void*>(std::size_t(range.first) * mesh.indexSize),
+                              count);
     }
     ++stats_.drawCalls;
     stats_.triangles += std::int64_t(range.count / 3) * count;

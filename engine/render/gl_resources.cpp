@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 
@@ -21,6 +24,7 @@ void DeletionQueue::Flush() {
 MeshResource::~MeshResource() {
   if (auto q = queue_.lock()) {
     if (vbo) q->buffers.push_back(vbo);
+    if (ebo) q->buffers.push_back(ebo);
     if (vao) q->vertexArrays.push_back(vao);
   }
 }
@@ -41,8 +45,10 @@ const MeshResource& UseMesh(const Mesh& mesh, const std::shared_ptr<DeletionQueu
     slot.uploadedVersion = 0;
     glGenVertexArrays(1, &res->vao);
     glGenBuffers(1, &res->vbo);
+    glGenBuffers(1, &res->ebo);
     rebound = true;
     glBindVertexArray(res->vao);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, res->ebo);
     glBindBuffer(GL_ARRAY_BUFFER, res->vbo);
     const GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(0);
@@ -66,11 +72,40 @@ const MeshResource& UseMesh(const Mesh& mesh, const std::shared_ptr<DeletionQueu
     }
   }
   if (slot.uploadedVersion != mesh.Version()) {
-    const auto& verts = mesh.Data().vertices;
+    const auto& corners = mesh.Data().vertices;
+    const std::size_t count = corners.size() / 3 * 3;
+    // Corners that agree in everything are shared, so each is shaded once per draw: faces keep
+    // their own normals, but the corners of one face (and of coplanar neighbours) are one.
+    std::vector<Vertex> unique;
+    std::vector<std::uint32_t> indices(count);
+    std::unordered_map<std::string_view, std::uint32_t> seen;
+    seen.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      std::string_view key(reinterpret_cast<const char*>(&corners[i]), sizeof(Vertex));
+      auto [it, inserted] = seen.emplace(key, std::uint32_t(unique.size()));
+      if (inserted) unique.push_back(corners[i]);
+      indices[i] = it->second;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, res->vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(Vertex)), verts.data(),
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(unique.size() * sizeof(Vertex)), unique.data(),
                  GL_STATIC_DRAW);
-    res->vertexCount = GLsizei(verts.size() / 3 * 3);
+    // The index buffer is part of the vertex array; bind that array to change it.
+    glBindVertexArray(res->vao);
+    rebound = true;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, res->ebo);
+    if (unique.size() <= 0xffff) {
+      std::vector<std::uint16_t> small(indices.begin(), indices.end());
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(small.size() * 2), small.data(),
+                   GL_STATIC_DRAW);
+      res->indexType = GL_UNSIGNED_SHORT;
+      res->indexSize = 2;
+    } else {
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 4), indices.data(),
+                   GL_STATIC_DRAW);
+      res->indexType = GL_UNSIGNED_INT;
+      res->indexSize = 4;
+    }
+    res->vertexCount = GLsizei(count);
     res->submeshes.clear();
     for (int i = 0; i < mesh.Data().SubmeshCount(); ++i)
       res->submeshes.push_back(mesh.Data().Submesh(i));

@@ -29,7 +29,10 @@ class MeshResource final : public GpuResource {
   }
   GLuint vao = 0;
   GLuint vbo = 0;
-  GLsizei vertexCount = 0;
+  GLuint ebo = 0;  // indices into the unique vertices, one per triangle corner
+  GLenum indexType = GL_UNSIGNED_SHORT;
+  GLsizei indexSize = 2;
+  GLsizei vertexCount = 0;         // triangle corners
   std::vector<SubMesh> submeshes;  // as uploaded
 
  private:

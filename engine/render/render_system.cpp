@@ -50,7 +50,9 @@ RenderSystem::RenderSystem(RenderSystemOptions options)
 }
 
 RenderSystem::~RenderSystem() {
-  // GL objects go while the context still exists.
+  // GL objects go while their own context exists and is current: deleting names with another
+  // context current would delete that context's objects instead.
+  if (window_) window_->MakeCurrent();
   renderer_.reset();
   window_.reset();
 }
