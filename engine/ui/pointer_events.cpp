@@ -86,9 +86,9 @@ GameObject* EventHandlerFor(GameObject* start, PointerEventType type) {
   return nullptr;
 }
 
-GameObject* ExecuteHierarchy(GameObject* start, PointerEventType type, PointerEventData& data) {
-  GameObject* target = EventHandlerFor(start, type);
-  if (target) ExecuteEvent(target, type, data);
+Ref<GameObject> ExecuteHierarchy(GameObject* start, PointerEventType type, PointerEventData& data) {
+  Ref<GameObject> target(EventHandlerFor(start, type));
+  if (GameObject* go = target.Get()) ExecuteEvent(go, type, data);
   return target;
 }
 

@@ -117,7 +117,8 @@ class IScrollHandler : public virtual IEventSystemHandler {
 bool ExecuteEvent(GameObject* target, PointerEventType type, PointerEventData& data);
 // The nearest object from `start` up that handles the type, or null.
 GameObject* EventHandlerFor(GameObject* start, PointerEventType type);
-// Sends the event to EventHandlerFor(start); returns that object, or null.
-GameObject* ExecuteHierarchy(GameObject* start, PointerEventType type, PointerEventData& data);
+// Sends the event to EventHandlerFor(start); returns that object (reading null if a handler
+// destroyed it), or null.
+Ref<GameObject> ExecuteHierarchy(GameObject* start, PointerEventType type, PointerEventData& data);
 
 }  // namespace engine::ui

@@ -4,6 +4,9 @@
 
 namespace engine::ui {
 
+// Handlers run game code that may destroy any object, so no raw pointer to an object is kept
+// across a call into a handler: everything is held by reference and read again afterwards.
+
 PointerEventData& PointerInput::Data(int pointerId, Vector2 position) {
   auto [it, fresh] = pointers_.try_emplace(pointerId);
   PointerEventData& d = it->second;
@@ -38,77 +41,85 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
     if (IsAncestorOrSelf(&t->gameObject(), b)) return &t->gameObject();
   return nullptr;
 }
+// The object and its ancestors up to (not including) `stop`.
+std::vector<Ref<GameObject>> ChainTo(GameObject* from, GameObject* stop) {
+  std::vector<Ref<GameObject>> chain;
+  for (Transform* t = from ? &from->transform() : nullptr; t && &t->gameObject() != stop; t = t->Parent())
+    chain.emplace_back(&t->gameObject());
+  return chain;
+}
 }  // namespace
 
-void PointerInput::Hover(PointerEventData& d, GameObject* newEnter) {
+void PointerInput::Hover(PointerEventData& d, GameObject* newEnterRaw) {
+  Ref<GameObject> newEnter(newEnterRaw);
   if (!newEnter || !d.pointerEnter) {
-    auto hovered = d.hovered;
+    auto hovered = std::move(d.hovered);
     d.hovered.clear();
-    for (const Ref<GameObject>& h : hovered) ExecuteEvent(h.Get(), PointerEventType::PointerExit, d);
+    for (const Ref<GameObject>& h : hovered)
+      if (GameObject* go = h.Get()) ExecuteEvent(go, PointerEventType::PointerExit, d);
     if (!newEnter) {
       d.pointerEnter.Reset();
       return;
     }
   }
-  if (d.pointerEnter.Get() == newEnter) return;
-  GameObject* root = CommonRoot(d.pointerEnter.Get(), newEnter);
-  if (GameObject* old = d.pointerEnter.Get()) {
-    for (Transform* t = &old->transform(); t && &t->gameObject() != root; t = t->Parent()) {
-      GameObject* go = &t->gameObject();
-      ExecuteEvent(go, PointerEventType::PointerExit, d);
-      std::erase_if(d.hovered, [go](const Ref<GameObject>& h) { return h.Get() == go || !h; });
-    }
+  if (d.pointerEnter.Get() == newEnter.Get()) return;
+  GameObject* root = CommonRoot(d.pointerEnter.Get(), newEnter.Get());
+  const auto leaving = ChainTo(d.pointerEnter.Get(), root);
+  const auto entering = ChainTo(newEnter.Get(), root);
+  for (const Ref<GameObject>& r : leaving) {
+    GameObject* go = r.Get();
+    if (go) ExecuteEvent(go, PointerEventType::PointerExit, d);
+    std::erase_if(d.hovered, [&r](const Ref<GameObject>& h) { return !h || h == r; });
   }
-  d.pointerEnter.Reset(newEnter);
-  for (Transform* t = &newEnter->transform(); t && &t->gameObject() != root; t = t->Parent()) {
-    ExecuteEvent(&t->gameObject(), PointerEventType::PointerEnter, d);
-    d.hovered.emplace_back(&t->gameObject());
+  d.pointerEnter = newEnter;
+  for (const Ref<GameObject>& r : entering) {
+    if (GameObject* go = r.Get()) ExecuteEvent(go, PointerEventType::PointerEnter, d);
+    if (r) d.hovered.push_back(r);
   }
 }
 
 void PointerInput::Press(int pointerId, Vector2 position, bool touch) {
   PointerEventData& d = Data(pointerId, position);
-  GameObject* over = d.currentRaycast.Get();
+  const Ref<GameObject> over = d.currentRaycast;
   d.eligibleForClick = true;
   d.delta = {0, 0};
   d.dragging = false;
   d.useDragThreshold = true;
   d.pressPosition = position;
-  if (touch && d.pointerEnter.Get() != over) Hover(d, over);
+  if (touch && d.pointerEnter.Get() != over.Get()) Hover(d, over.Get());
 
-  GameObject* pressed = ExecuteHierarchy(over, PointerEventType::PointerDown, d);
-  if (!pressed) pressed = EventHandlerFor(over, PointerEventType::PointerClick);
+  Ref<GameObject> pressed = ExecuteHierarchy(over.Get(), PointerEventType::PointerDown, d);
+  if (!pressed) pressed.Reset(EventHandlerFor(over.Get(), PointerEventType::PointerClick));
   const float now = Time::RealtimeSinceStartup();
-  if (pressed && pressed == d.lastPress.Get() && now - d.clickTime < doubleClickTime)
+  if (pressed && pressed == d.lastPress && now - d.clickTime < doubleClickTime)
     ++d.clickCount;
   else
     d.clickCount = 1;
   d.clickTime = now;
-  d.pointerPress.Reset(pressed);
-  d.rawPointerPress.Reset(over);
-  d.lastPress.Reset(pressed);
-  d.pointerDrag.Reset(EventHandlerFor(over, PointerEventType::Drag));
+  d.pointerPress = pressed;
+  d.rawPointerPress = over;
+  d.lastPress = pressed;
+  d.pointerDrag.Reset(EventHandlerFor(over.Get(), PointerEventType::Drag));
   if (GameObject* drag = d.pointerDrag.Get()) ExecuteEvent(drag, PointerEventType::InitializePotentialDrag, d);
 }
 
 void PointerInput::Drag(PointerEventData& d) {
-  GameObject* drag = d.pointerDrag.Get();
-  if (!drag || !d.IsPointerMoving()) return;
+  if (!d.pointerDrag || !d.IsPointerMoving()) return;
   if (!d.dragging) {
     const Vector2 moved = d.position - d.pressPosition;
     if (!d.useDragThreshold || moved.x * moved.x + moved.y * moved.y >= dragThreshold * dragThreshold) {
-      ExecuteEvent(drag, PointerEventType::BeginDrag, d);
+      ExecuteEvent(d.pointerDrag.Get(), PointerEventType::BeginDrag, d);
       d.dragging = true;
     }
   }
   if (!d.dragging) return;
-  if (d.pointerPress.Get() != drag) {
+  if (d.pointerPress != d.pointerDrag) {
     if (GameObject* press = d.pointerPress.Get()) ExecuteEvent(press, PointerEventType::PointerUp, d);
     d.eligibleForClick = false;
     d.pointerPress.Reset();
     d.rawPointerPress.Reset();
   }
-  ExecuteEvent(drag, PointerEventType::Drag, d);
+  if (GameObject* drag = d.pointerDrag.Get()) ExecuteEvent(drag, PointerEventType::Drag, d);
 }
 
 void PointerInput::Move(int pointerId, Vector2 position, bool touch) {
@@ -122,14 +133,13 @@ void PointerInput::Release(int pointerId, Vector2 position, bool touch) {
   PointerEventData& d = Data(pointerId, position);
   // The last move before the release still drags.
   Drag(d);
-  GameObject* over = d.currentRaycast.Get();
+  const Ref<GameObject> over = d.currentRaycast;
   if (GameObject* press = d.pointerPress.Get()) ExecuteEvent(press, PointerEventType::PointerUp, d);
-  GameObject* clickHandler = EventHandlerFor(over, PointerEventType::PointerClick);
-  GameObject* press = d.pointerPress.Get();
-  if (press && press == clickHandler && d.eligibleForClick)
-    ExecuteEvent(press, PointerEventType::PointerClick, d);
+  const Ref<GameObject> clickHandler(EventHandlerFor(over.Get(), PointerEventType::PointerClick));
+  if (d.pointerPress && d.pointerPress == clickHandler && d.eligibleForClick)
+    ExecuteEvent(d.pointerPress.Get(), PointerEventType::PointerClick, d);
   else if (d.pointerDrag && d.dragging)
-    ExecuteHierarchy(over, PointerEventType::Drop, d);
+    ExecuteHierarchy(over.Get(), PointerEventType::Drop, d);
   d.eligibleForClick = false;
   d.pointerPress.Reset();
   d.rawPointerPress.Reset();
@@ -138,9 +148,9 @@ void PointerInput::Release(int pointerId, Vector2 position, bool touch) {
   d.pointerDrag.Reset();
   if (touch) {
     Hover(d, nullptr);
-  } else if (over != d.pointerEnter.Get()) {
+  } else if (over.Get() != d.pointerEnter.Get()) {
     Hover(d, nullptr);
-    Hover(d, over);
+    Hover(d, over.Get());
   }
 }
 

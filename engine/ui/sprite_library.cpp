@@ -233,10 +233,9 @@ bool SpriteLibrary::Pack(const std::string& key, const render::Image& image) {
   return true;
 }
 
-void SpriteLibrary::PackFolder(const std::string& folderKey) {
+void SpriteLibrary::PackFolder(const std::string& folderKey, const std::filesystem::path& folder) {
   if (packedFolders_[folderKey]) return;
   packedFolders_[folderKey] = true;
-  std::filesystem::path folder = AssetFile(folderKey);
   std::error_code ec;
   if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return;
   struct Loaded {
@@ -272,7 +271,9 @@ SpriteTexture SpriteLibrary::TextureOf(const Sprite& sprite) {
   auto it = slots_.find(sprite.name);
   if (it == slots_.end()) {
     const std::size_t slash = sprite.name.rfind('/');
-    PackFolder(slash == std::string::npos ? std::string() : sprite.name.substr(0, slash));
+    const std::filesystem::path file = AssetFile(sprite.file);
+    if (!file.empty())
+      PackFolder(slash == std::string::npos ? std::string() : sprite.name.substr(0, slash), file.parent_path());
     it = slots_.find(sprite.name);
     if (it == slots_.end()) {
       Log::Warning("UI: cannot read the pixels of " + sprite.file + "; drawing it plain");

@@ -81,7 +81,7 @@ class SpriteLibrary {
   void LoadPictureList();
   std::filesystem::path AssetFile(const std::string& relative) const;
   const Sprite* AddFromFile(const std::string& key);
-  void PackFolder(const std::string& folder);
+  void PackFolder(const std::string& folderKey, const std::filesystem::path& folder);
   bool Pack(const std::string& key, const render::Image& image);
   Page& NewPage();
 

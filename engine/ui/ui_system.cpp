@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input_state.h"
+#include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -38,8 +39,42 @@ class OverlaySink final : public MeshSink {
 
 }  // namespace
 
-UiSystem::UiSystem() : pointers_([this](Vector2 p) { return walk_.Raycast(p); }) {}
-UiSystem::~UiSystem() = default;
+UiSystem::UiSystem()
+    : alive_(std::make_shared<UiSystem*>(this)), pointers_([this](Vector2 p) { return walk_.Raycast(p); }) {}
+
+UiSystem::~UiSystem() { *alive_ = nullptr; }
+
+void UiSystem::FollowRenderSystem() {
+  RenderSystem* rs = Engine::HasCurrent() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
+  if (!fixedScreen_ && rs) {
+    const glm::ivec2 size = rs->ScreenSize();
+    if (size.x > 0 && size.y > 0) screen_ = {float(size.x), float(size.y)};
+  }
+  if (rs && rs != passOwner_) {
+    passOwner_ = rs;
+    std::weak_ptr<UiSystem*> alive = alive_;
+    passId_ = rs->AddOverlayPass(0, [alive](render::OverlayList& out, glm::ivec2 size) {
+      if (auto self = alive.lock(); self && *self) (*self)->FillOverlay(out, size);
+    });
+  }
+}
+
+void UiSystem::FillOverlay(render::OverlayList& out, glm::ivec2 size) {
+  const Vector2 wanted{float(size.x), float(size.y)};
+  const bool resized = size.x > 0 && size.y > 0 && wanted != screen_;
+  const Vector2 screen = screen_;
+  if (resized) {
+    // A picture of another size: lay out for it, then back for the screen.
+    screen_ = wanted;
+    LayoutAll(false);
+  }
+  BuildOverlay();
+  out.quads.insert(out.quads.end(), Overlay().quads.begin(), Overlay().quads.end());
+  if (resized) {
+    screen_ = screen;
+    LayoutAll(false);
+  }
+}
 
 UiSystem* UiSystem::Find() {
   if (!Engine::HasCurrent()) return nullptr;
@@ -56,17 +91,19 @@ void UiSystem::WarnMissing() {
   if (!Log::Contains(kText)) Log::Warning(std::string(kText) + "; nothing will be laid out, drawn or clicked");
 }
 
-void UiSystem::SetScreenSize(Vector2 pixels) {
-  if (!(pixels.x > 0) || !(pixels.y > 0)) {
-    Log::Warning("UI: ignoring a screen size of " + std::to_string(pixels.x) + " x " + std::to_string(pixels.y));
+void UiSystem::SetScreenSize(std::optional<Vector2> pixels) {
+  if (pixels && (!(pixels->x > 0) || !(pixels->y > 0))) {
+    Log::Warning("UI: ignoring a screen size of " + std::to_string(pixels->x) + " x " + std::to_string(pixels->y));
     return;
   }
-  screen_ = pixels;
+  fixedScreen_ = pixels;
+  if (pixels) screen_ = *pixels;
 }
 
 bool UiSystem::IsDrawing() const {
   if (drawing_) return *drawing_;
-  return Engine::HasCurrent() && !Engine::Current().IsHeadless();
+  const RenderSystem* rs = Engine::HasCurrent() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
+  return rs && rs->HasGpu();
 }
 
 void UiSystem::RegisterCanvas(Canvas* canvas) {
@@ -123,13 +160,15 @@ void UiSystem::BuildOverlay() {
 }
 
 void UiSystem::BeginFrame() {
+  FollowRenderSystem();
   LayoutAll(false);
   ProcessInput();
 }
 
 void UiSystem::Render() {
+  FollowRenderSystem();
   LayoutAll(true);
-  if (IsDrawing())
+  if (drawing_.value_or(false))
     BuildOverlay();
   else
     overlay_.Begin(screen_);

@@ -1,15 +1,18 @@
 #pragma once
 // The UI's frame hook. Add one to the engine (the app does; tests call UiSystem::Ensure):
 //
-//   auto* ui = engine.AddSystem(std::make_unique<engine::ui::UiSystem>());
-//   ui->SetScreenSize({width, height});       // the drawable's pixels, whenever it changes
+//   engine.AddSystem(std::make_unique<engine::ui::UiSystem>());
 //
 // Each frame, in BeginFrame (after input, before game code): every enabled root canvas is laid
 // out and the mouse and touches of engine::Input become pointer events on the widgets. In
-// Render (after LateUpdate): the canvases are laid out again, colour fades advance, and unless
-// the engine is headless the overlay is built: the renderer's frame then draws it with
-// `ui->DrawTo(renderer)` (or Overlay()) after the cameras. Headless runs lay out and dispatch
-// events the same way and skip only the drawing.
+// Render (after LateUpdate, before the RenderSystem): the canvases are laid out again and colour
+// fades advance. The UI draws as an overlay pass of the engine's RenderSystem (registered on the
+// first frame that has one), over the cameras, at whatever size that frame is drawn (a window,
+// or a picture of another size); without a RenderSystem that draws, nothing is drawn, while
+// layout and events run all the same.
+//
+// The screen size is the RenderSystem's (the window's drawable, or its configured picture
+// size), or 1280 x 720 without one, unless set with SetScreenSize.
 //
 // The widget under a point is the topmost graphic with `raycastTarget`: canvases in sorting
 // order, and inside one the later in drawing order (children over parents, later siblings over
@@ -50,14 +53,18 @@ class UiSystem final : public EngineSystem {
   static void WarnMissing();
 
   // --- Screen and drawing ---------------------------------------------------------------------
-  // The drawable's size in pixels; 1280 x 720 until set.
-  void SetScreenSize(Vector2 pixels);
+  // Fixes the screen size in pixels (tests, tools); std::nullopt follows the RenderSystem again.
+  void SetScreenSize(std::optional<Vector2> pixels);
   Vector2 ScreenSize() const { return screen_; }
-  // Forces drawing on or off; by default the overlay is built unless the engine is headless.
+  // With drawing forced on, Render also builds the overlay here (benchmarks, tests without a
+  // RenderSystem); the RenderSystem's pass builds it whenever that draws.
   void SetDrawing(std::optional<bool> on) { drawing_ = on; }
   bool IsDrawing() const;
-  // Lays out and builds the overlay now (also used by benchmarks and picture tests).
+  // Builds the overlay from the last layout (also used by benchmarks and picture tests).
   void BuildOverlay();
+  // The overlay pass: lays out for a picture of `size` pixels if that differs from the screen,
+  // and appends the quads.
+  void FillOverlay(render::OverlayList& out, glm::ivec2 size);
   const render::OverlayList& Overlay() const { return overlay_.List(); }
   const render::Overlay2D& OverlayBatch() const { return overlay_; }
   void DrawTo(render::Renderer& renderer) const { overlay_.Draw(renderer); }
@@ -94,9 +101,16 @@ class UiSystem final : public EngineSystem {
  private:
   void LayoutAll(bool advanceFades);
   void ProcessInput();
+  void FollowRenderSystem();
 
   Vector2 screen_{1280, 720};
+  std::optional<Vector2> fixedScreen_;
   std::optional<bool> drawing_;
+  // The render system whose overlay pass is ours; the pass holds `alive_` so it does nothing
+  // once this system is gone, whichever of the two goes first.
+  EngineSystem* passOwner_ = nullptr;
+  int passId_ = 0;
+  std::shared_ptr<UiSystem*> alive_;
   std::vector<Ref<Canvas>> canvases_;
   unsigned long long canvasSerial_ = 0;
   CanvasWalk walk_;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
+#include "engine/input/input.h"
 #include "engine/input/input_state.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/ui.h"

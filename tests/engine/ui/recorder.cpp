@@ -1,0 +1,5 @@
+#include "recorder.h"
+
+namespace uitest {
+RC_REGISTER_COMPONENT(Recorder);
+}
