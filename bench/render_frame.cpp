@@ -20,7 +20,10 @@
 
 #include "engine/core/core.h"
 #include "engine/render/camera.h"
+#include "engine/render/lens_flare.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
@@ -376,7 +379,80 @@ BENCHMARK(BM_Cubes2000OwnMaterialEach)->Unit(benchmark::kMillisecond)->UseRealTi
 BENCHMARK(BM_Cubes2000SharedMaterial)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CityScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Components in a running engine: a lathed fuselage with a glass canopy, smoke from a particle
+// system, a tow line, a flare, fog and a low sun. For looking at, not timing.
+void WriteEffectsShot(const std::string& dir) {
+  engine::Engine eng;
+  engine::RenderSystemOptions options;
+  options.output = engine::RenderOutput::Offscreen;
+  options.size = {960, 540};
+  auto* system = eng.AddSystem(std::make_unique<engine::RenderSystem>(options));
+  if (!system->HasGpu()) return;
+  auto add = [&](const char* name, glm::vec3 at, std::shared_ptr<Mesh> mesh,
+                 std::shared_ptr<Material> mat) {
+    engine::GameObject* go = eng.Scene().CreateObject(name);
+    go->transform().SetPosition(at);
+    go->AddComponent<engine::MeshFilter>()->SetMesh(std::move(mesh));
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(mat));
+    return go;
+  };
+  auto material = [](engine::Color c, const char* shader = "Standard") {
+    auto m = std::make_shared<Material>("m", shader);
+    m->SetMainColor(c);
+    return m;
+  };
+  add("ground", {0, 0, 0}, std::make_shared<Mesh>(BuildPlane(400, 1)), material({0.4f, 0.62f, 0.32f}));
+  add("helipad", {0, 0.1f, 12}, std::make_shared<Mesh>(BuildCylinder(6, 0.2f, 20)), material({0.3f, 0.3f, 0.33f}));
+  engine::GameObject* heli = add("heli", {0, 1.6f, 12}, std::make_shared<Mesh>(Helicopter()), material(engine::Color::White()));
+  heli->transform().SetEulerAngles({0, 30, 0});
+  auto glass = material({0.55f, 0.75f, 0.95f, 1}, "Glass");
+  glass->SetFloat("_GlassTransparency", 0.709f);
+  engine::GameObject* canopy = add("canopy", {0, 0, 0}, std::make_shared<Mesh>(BuildSphere(1.0f, 12, 8)), glass);
+  canopy->transform().SetParent(&heli->transform(), false);
+  canopy->transform().SetLocalPosition({0, 0.3f, 1.2f});
+  for (int i = 0; i < 12; ++i)
+    add("tower", {-30.0f + 12.0f * float(i % 6), 8, 60.0f + 25.0f * float(i / 6)},
+        std::make_shared<Mesh>(BuildBox({8, 16 + 4.0f * float(i % 3), 8})), material({0.75f, 0.72f, 0.68f}));
+  engine::GameObject* smoke = eng.Scene().CreateObject("smoke");
+  smoke->transform().SetPosition({6, 0.5f, 20});
+  smoke->transform().SetEulerAngles({-90, 0, 0});  // +z points up
+  auto* ps = smoke->AddComponent<engine::ParticleSystem>();
+  ps->emissionRate = 30;
+  ps->startLifetime = 3;
+  ps->startSpeed = 2.5f;
+  ps->startSize = 1.2f;
+  ps->endSizeFactor = 3;
+  ps->startColor = {0.35f, 0.35f, 0.38f, 0.8f};
+  ps->endColor = {0.6f, 0.6f, 0.62f, 0};
+  engine::GameObject* rope = eng.Scene().CreateObject("rope");
+  auto* line = rope->AddComponent<engine::LineRenderer>();
+  line->positions = {{0, 1.0f, 12}, {-1, -0.5f, 9}, {-2, 0.2f, 6}};
+  line->SetWidth(0.08f, 0.08f);
+  line->SetColors({0.9f, 0.8f, 0.2f}, {0.9f, 0.8f, 0.2f});
+  engine::GameObject* beacon = eng.Scene().CreateObject("beacon");
+  beacon->transform().SetParent(&heli->transform(), false);
+  beacon->transform().SetLocalPosition({0, 1.5f, -6.6f});
+  auto* flare = beacon->AddComponent<engine::LensFlare>();
+  flare->color = {1, 0.2f, 0.1f};
+  flare->size = 0.12f;
+  engine::GameObject* sun = eng.Scene().CreateObject("sun");
+  sun->transform().SetEulerAngles({35, -40, 0});
+  sun->AddComponent<engine::Light>()->color = {1, 0.93f, 0.8f};
+  engine::GameObject* cam = eng.Scene().CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({-6, 5, -2});
+  cam->transform().LookAt(glm::vec3(0, 2, 14));
+  cam->AddComponent<engine::Camera>()->farClipPlane = 600;
+  engine::RenderSettings::SetFog(true);
+  engine::RenderSettings::SetFogStartDistance(40);
+  engine::RenderSettings::SetFogEndDistance(250);
+  for (int i = 0; i < 90; ++i) eng.Frame(1.0 / 30);
+  system->Shot(dir + "/render_effects.png");
+}
+
 void WriteShots(const std::string& dir) {
+  WriteEffectsShot(dir);
+  if (SharedGl().window) SharedGl().window->MakeCurrent();
   Gl& gl = SharedGl();
   if (!gl.renderer) return;
   const std::pair<const char*, Scene> scenes[] = {
