@@ -47,6 +47,29 @@ RenderSystem::RenderSystem(RenderSystemOptions options)
     }
   }
   if (!renderer_) renderer_ = render::CreateNullRenderer();
+  if (Engine::HasCurrent()) {
+    if (RenderSystem* earlier = Engine::Current().GetSystem<RenderSystem>()) {
+      while (earlier->successor_)
+        earlier = earlier->successor_;
+      AdoptFrom(*earlier);
+    }
+  }
+}
+
+void RenderSystem::AdoptFrom(RenderSystem& earlier) {
+  renderers_ = std::move(earlier.renderers_);
+  cameras_ = std::move(earlier.cameras_);
+  lights_ = std::move(earlier.lights_);
+  flares_ = std::move(earlier.flares_);
+  flareKeys_ = std::move(earlier.flareKeys_);
+  nextFlareKey_ = earlier.nextFlareKey_;
+  particleSeeds_ = earlier.particleSeeds_;
+  passes_ = std::move(earlier.passes_);
+  nextPassId_ = earlier.nextPassId_;
+  settings_ = earlier.settings_;
+  globals_ = std::move(earlier.globals_);
+  assets_ = std::move(earlier.assets_);
+  earlier.successor_ = this;
 }
 
 RenderSystem::~RenderSystem() {
@@ -59,8 +82,11 @@ RenderSystem::~RenderSystem() {
 
 RenderSystem& RenderSystem::Current() {
   Engine& engine = Engine::Current();
-  if (auto* system = engine.GetSystem<RenderSystem>()) return *system;
-  return *engine.AddSystem(std::make_unique<RenderSystem>());
+  RenderSystem* system = engine.GetSystem<RenderSystem>();
+  if (!system) return *engine.AddSystem(std::make_unique<RenderSystem>());
+  while (system->successor_)
+    system = system->successor_;
+  return *system;
 }
 
 glm::ivec2 RenderSystem::ScreenSize() const {
@@ -229,6 +255,7 @@ bool RenderSystem::NeedsTarget(glm::ivec2 size) const {
 }
 
 void RenderSystem::Render() {
+  if (successor_) return;  // retired: the later system draws
   const auto start = std::chrono::steady_clock::now();
   StepParticles(Time::DeltaTime());
   const glm::ivec2 size = ScreenSize();

@@ -50,7 +50,8 @@ class RenderSystem final : public EngineSystem {
   int Order() const override { return 800; }
   void Render() override;
 
-  // The current engine's render system, adding a null one when it has none.
+  // The current engine's render system, adding a null one when it has none. A system added
+  // after one was made on demand takes over its components, assets and settings.
   static RenderSystem& Current();
 
   // Pixel size of what is drawn: the window's drawable, or the configured size.
@@ -103,7 +104,11 @@ class RenderSystem final : public EngineSystem {
   bool NeedsTarget(glm::ivec2 size) const;
   void UpdateVisibility(const std::vector<std::uint32_t>& visibleIds);
 
+  // Takes over what a system made on demand (before this one was added) already holds.
+  void AdoptFrom(RenderSystem& earlier);
+
   RenderSystemOptions options_;
+  RenderSystem* successor_ = nullptr;  // set when a later system took this one's place
   std::unique_ptr<render::Window> window_;
   std::unique_ptr<render::Renderer> renderer_;
   render::Environment settings_;

@@ -272,3 +272,32 @@ TEST_F(RenderComponents, LineRendererPointsInLocalSpaceFollowTheObject) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(RenderSystemOrder, ASystemAddedAfterOneMadeOnDemandTakesOverItsComponents) {
+  Engine engine;
+  // Loading content before the app adds its system makes a null one on demand.
+  GameObject* cam = engine.Scene().CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Camera>();
+  GameObject* cube = engine.Scene().CreateObject("cube");
+  cube->transform().SetPosition({0, 0, 10});
+  cube->AddComponent<MeshFilter>()->SetMesh("Cube");
+  auto* renderer = cube->AddComponent<MeshRenderer>();
+  RenderSettings::SetFogEndDistance(1234);
+  RenderSystem* onDemand = engine.GetSystem<RenderSystem>();
+  ASSERT_NE(onDemand, nullptr);
+  auto* added = engine.AddSystem(std::make_unique<RenderSystem>());
+  EXPECT_EQ(&RenderSystem::Current(), added);
+  EXPECT_EQ(RenderSettings::FogEndDistance(), 1234.0f);
+  EXPECT_EQ(Camera::Main(), cam->GetComponent<Camera>());
+  engine.Frame(0.02);
+  EXPECT_TRUE(renderer->IsVisible());
+  EXPECT_EQ(added->LastFrameStats().itemsDrawn, 1);
+  EXPECT_EQ(onDemand->LastFrameStats().cameras, 0) << "the retired one draws nothing";
+}
+
+}  // namespace
+}  // namespace engine
