@@ -102,6 +102,7 @@ void Engine::Frame(double realDelta) {
   }
   scene_->RunPendingStarts();
   scene_->RunUpdate();
+  for (auto& [type, s] : systems_) s->AfterUpdate();
   scene_->RunLateUpdate();
   for (auto& [type, s] : systems_) s->Render();
   scene_->RunEndOfFrame();

@@ -25,6 +25,9 @@ class EngineSystem {
   virtual void BeginFrame() {}
   // One physics step of FixedDeltaTime, after every FixedUpdate; contacts are sent from here.
   virtual void FixedStep(float) {}
+  // After Update and the timers and routines of the frame, before LateUpdate: tweens, so that
+  // cameras following in LateUpdate see this frame's values.
+  virtual void AfterUpdate() {}
   // After LateUpdate: audio, UI layout, drawing.
   virtual void Render() {}
   // After end-of-frame routines and destroys.

@@ -34,7 +34,7 @@ TweenSystem& TweenSystem::Current() {
   return *engine.AddSystem(std::make_unique<TweenSystem>());
 }
 
-void TweenSystem::Render() {
+void TweenSystem::AfterUpdate() {
   const TimeState& t = Engine::Current().TimeData();
   Tick(t.deltaTime, t.unscaledDeltaTime);
 }

@@ -31,11 +31,11 @@ class TweenSystem final : public EngineSystem {
   TweenSystem();
   ~TweenSystem() override;
 
-  // Among the render hooks, before the UI system (-900) lays out and builds its overlay and
-  // before the renderer (800) draws, so both see this frame's values.
+  // Ticks after Update and before LateUpdate, so chase cameras, the UI layout and the renderer
+  // all see this frame's values.
   static constexpr int kOrder = -950;
   int Order() const override { return kOrder; }
-  void Render() override;
+  void AfterUpdate() override;
 
   // The current engine's tween system, adding one when it has none.
   static TweenSystem& Current();
