@@ -28,7 +28,9 @@ CullResult Cull(const DrawList& list, const CameraView& camera, glm::ivec2 scree
     const DrawItem& item = list.items[i];
     if (item.mesh == nullptr || item.material == nullptr || item.mesh->Data().Empty() ||
         !LayerInMask(item.layer, camera.cullingMask) ||
-        !frustum.Intersects(WorldSphere(item.mesh->LocalBounds(), item.model))) {
+        !frustum.Intersects(item.sphere.w >= 0.0f
+                                ? Sphere{glm::vec3(item.sphere), item.sphere.w}
+                                : WorldSphere(item.mesh->LocalBounds(), item.model))) {
       ++out.culled;
       continue;
     }

@@ -22,6 +22,9 @@ struct DrawItem {
   glm::mat4 model{1.0f};
   int layer = 0;
   std::uint32_t id = 0;
+  // World bounding sphere (centre, radius) when the caller keeps one; a negative radius asks
+  // the renderer to work it out from the mesh and the model matrix.
+  glm::vec4 sphere{0.0f, 0.0f, 0.0f, -1.0f};
 };
 
 struct Particle {

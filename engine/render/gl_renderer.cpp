@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <tuple>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -85,10 +84,27 @@ bool SameState(const SurfaceParams& a, const SurfaceParams& b) {
   return a.texture == b.texture && a.unlit == b.unlit && a.blend == b.blend &&
          a.doubleSided == b.doubleSided && a.depthWrite == b.depthWrite;
 }
-std::tuple<std::uintptr_t, float, int, bool, bool> StateKey(const SurfaceParams& s) {
-  return {reinterpret_cast<std::uintptr_t>(s.texture), s.unlit, int(s.blend), s.doubleSided,
-          s.depthWrite};
+// Orders draws so that equal states (SameState) are adjacent: the texture's address above a
+// few flag bits.
+std::uint64_t StateKey(const SurfaceParams& s) {
+  return (std::uint64_t(reinterpret_cast<std::uintptr_t>(s.texture)) << 8) |
+         (std::uint64_t(s.unlit > 0.5f) << 5) | (std::uint64_t(s.blend) << 2) |
+         (std::uint64_t(s.doubleSided) << 1) | std::uint64_t(s.depthWrite);
 }
+
+struct SortEntry {
+  std::uint64_t state;
+  std::uintptr_t mesh;
+  int submesh;
+  float distance;
+  int index;
+  bool operator<(const SortEntry& o) const {
+    if (state != o.state) return state < o.state;
+    if (mesh != o.mesh) return mesh < o.mesh;
+    if (submesh != o.submesh) return submesh < o.submesh;
+    return distance < o.distance;
+  }
+};
 
 // Skips GL calls that would not change anything; each one costs validation in software GL.
 class StateCache {
@@ -220,6 +236,7 @@ class GlRenderer final : public Renderer {
   void OrderBatchesNearFirst(const DrawList& list, std::vector<int>& order);
   std::vector<gl::InstanceData> instanceData_;
   std::vector<float> distance_;
+  std::vector<SortEntry> sortEntries_;
   std::vector<BasicVertex> scratch_;
 };
 
@@ -834,14 +851,16 @@ void GlRenderer::DrawCamera(const DrawList& list, const CameraView& camera,
   }
   // Opaque: batched by material and mesh, each batch near to far so hidden pixels are
   // rejected by the depth test before shading.
-  std::sort(opaque.begin(), opaque.end(), [&](int a, int b) {
-    const DrawItem &x = list.items[a], &y = list.items[b];
-    const auto kx = StateKey(x.material->Surface()), ky = StateKey(y.material->Surface());
-    if (kx != ky) return kx < ky;
-    if (x.mesh != y.mesh) return std::less<const Mesh*>()(x.mesh, y.mesh);
-    if (x.submesh != y.submesh) return x.submesh < y.submesh;
-    return distance_[a] < distance_[b];
-  });
+  sortEntries_.clear();
+  for (int i : opaque) {
+    const DrawItem& item = list.items[i];
+    sortEntries_.push_back({StateKey(item.material->Surface()),
+                            reinterpret_cast<std::uintptr_t>(item.mesh), item.submesh, distance_[i],
+                            i});
+  }
+  std::sort(sortEntries_.begin(), sortEntries_.end());
+  for (std::size_t k = 0; k < sortEntries_.size(); ++k)
+    opaque[k] = sortEntries_[k].index;
   std::stable_sort(blended.begin(), blended.end(),
                    [&](int a, int b) { return distance_[a] > distance_[b]; });
   OrderBatchesNearFirst(list, opaque);

@@ -3,6 +3,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/render/asset_fields.h"
+#include "engine/render/frustum.h"
 #include "engine/render/render_system.h"
 
 namespace engine {
@@ -59,6 +60,15 @@ void MeshRenderer::AppendDraws(render::DrawList& list, std::uint32_t id) {
   if (!mesh || mesh->Data().Empty()) return;
   const int submeshes = mesh->Data().SubmeshCount();
   const glm::mat4& model = ModelMatrix();
+  // The bounds are worked out again only when the object or its mesh changed.
+  if (sphereModelVersion_ != modelVersion_ || sphereMesh_ != mesh ||
+      sphereMeshVersion_ != mesh->Version()) {
+    const render::Sphere s = render::WorldSphere(mesh->LocalBounds(), model);
+    sphere_ = glm::vec4(s.center, s.radius);
+    sphereMesh_ = mesh;
+    sphereMeshVersion_ = mesh->Version();
+    sphereModelVersion_ = modelVersion_;
+  }
   for (int i = 0; i < submeshes; ++i) {
     const render::Material* material = DrawMaterial(i);
     // Without a material the mesh still shows, plain white, so a missing one is noticed.
@@ -70,6 +80,7 @@ void MeshRenderer::AppendDraws(render::DrawList& list, std::uint32_t id) {
     item.model = model;
     item.layer = gameObject().Layer();
     item.id = id;
+    item.sphere = sphere_;
     list.items.push_back(item);
   }
 }

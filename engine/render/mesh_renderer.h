@@ -43,6 +43,10 @@ class MeshRenderer final : public Renderer {
 
   mutable Ref<MeshFilter> filter_;
   mutable glm::mat4 model_{1.0f};
+  mutable glm::vec4 sphere_{0.0f};  // world bounds of the mesh as last placed
+  mutable const render::Mesh* sphereMesh_ = nullptr;
+  mutable std::uint32_t sphereMeshVersion_ = 0;
+  mutable unsigned long long sphereModelVersion_ = ~0ull;
   mutable unsigned long long modelVersion_ = ~0ull;
 };
 

@@ -115,6 +115,17 @@ TEST_F(RenderComponents, VisibilityNotificationsFollowTheMainCameraView) {
   cam->transform().SetEulerAngles({0, 0, 0});
   engine.Frame(kDt);
   EXPECT_EQ(probe->becameVisible, 2);
+  // Moving the object (its parent, here) is seen as well: bounds follow the transform.
+  GameObject* holder = engine.Scene().CreateObject("holder");
+  cube->transform().SetParent(&holder->transform());
+  holder->transform().SetPosition({0, 0, -30});
+  engine.Frame(kDt);
+  EXPECT_FALSE(renderer->IsVisible());
+  holder->transform().SetPosition({0, 0, 0});
+  engine.Frame(kDt);
+  EXPECT_TRUE(renderer->IsVisible());
+  probe->becameVisible = 2;
+  probe->becameInvisible = 1;
   renderer->SetEnabled(false);  // a disabled renderer is out of view
   engine.Frame(kDt);
   EXPECT_EQ(probe->becameInvisible, 2);
