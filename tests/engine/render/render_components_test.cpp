@@ -2,6 +2,7 @@
 // files, which renderers the main camera sees, and the notifications when that changes.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -104,39 +105,54 @@ TEST_F(RenderComponents, VisibilityNotificationsFollowTheMainCameraView) {
   GameObject* cube = Cube({0, 0, 10});
   auto* probe = cube->AddComponent<VisibilityProbe>();
   auto* renderer = cube->GetComponent<MeshRenderer>();
-  engine.Frame(kDt);
-  EXPECT_EQ(probe->becameVisible, 1);
-  engine.Frame(kDt);
-  EXPECT_EQ(probe->becameVisible, 1) << "only on a change";
-  cam->transform().SetEulerAngles({0, 180, 0});  // look the other way
-  engine.Frame(kDt);
-  EXPECT_EQ(probe->becameInvisible, 1);
-  EXPECT_FALSE(renderer->IsVisible());
-  cam->transform().SetEulerAngles({0, 0, 0});
-  engine.Frame(kDt);
-  EXPECT_EQ(probe->becameVisible, 2);
-  // Moving the object (its parent, here) is seen as well: bounds follow the transform.
+  // Each step changes what the camera sees; the counts are the notifications so far.
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool visible;
+    int becameVisible, becameInvisible;
+  };
   GameObject* holder = engine.Scene().CreateObject("holder");
-  cube->transform().SetParent(&holder->transform());
-  holder->transform().SetPosition({0, 0, -30});
-  engine.Frame(kDt);
-  EXPECT_FALSE(renderer->IsVisible());
-  holder->transform().SetPosition({0, 0, 0});
-  engine.Frame(kDt);
-  EXPECT_TRUE(renderer->IsVisible());
-  probe->becameVisible = 2;
-  probe->becameInvisible = 1;
-  renderer->SetEnabled(false);  // a disabled renderer is out of view
-  engine.Frame(kDt);
-  EXPECT_EQ(probe->becameInvisible, 2);
-  renderer->SetEnabled(true);
-  engine.Frame(kDt);
-  EXPECT_EQ(probe->becameVisible, 3);
-  // Left out by the camera's culling mask: out of view too.
-  cube->SetLayer(8);
-  cam->GetComponent<Camera>()->cullingMask = ~(1 << 8);
-  engine.Frame(kDt);
-  EXPECT_EQ(probe->becameInvisible, 3);
+  const Step steps[] = {
+      {"first frame", [] {}, true, 1, 0},
+      {"nothing changes", [] {}, true, 1, 0},
+      {"camera turns away",
+       [&] {
+         cam->transform().SetEulerAngles({0, 180, 0});
+       },
+       false, 1, 1},
+      {"camera turns back",
+       [&] {
+         cam->transform().SetEulerAngles({0, 0, 0});
+       },
+       true, 2, 1},
+      {"parent moves it behind",
+       [&] {
+         cube->transform().SetParent(&holder->transform());
+         holder->transform().SetPosition({0, 0, -30});
+       },
+       false, 2, 2},
+      {"parent moves it back",
+       [&] {
+         holder->transform().SetPosition({0, 0, 0});
+       },
+       true, 3, 2},
+      {"renderer disabled", [&] { renderer->SetEnabled(false); }, false, 3, 3},
+      {"renderer enabled", [&] { renderer->SetEnabled(true); }, true, 4, 3},
+      {"left out by the culling mask",
+       [&] {
+         cube->SetLayer(8);
+         cam->GetComponent<Camera>()->cullingMask = ~(1 << 8);
+       },
+       false, 4, 4},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    engine.Frame(kDt);
+    EXPECT_EQ(renderer->IsVisible(), step.visible) << step.what;
+    EXPECT_EQ(probe->becameVisible, step.becameVisible) << step.what;
+    EXPECT_EQ(probe->becameInvisible, step.becameInvisible) << step.what;
+  }
 }
 
 TEST_F(RenderComponents, MainCameraIsTheFirstEnabledOneTaggedMainCamera) {
