@@ -249,8 +249,8 @@ void RenderSystem::UpdateVisibility(const std::vector<std::uint32_t>& visibleIds
 
 bool RenderSystem::NeedsTarget(glm::ivec2 size) const {
   // The window's own framebuffer serves whenever it has the size (with the offscreen driver it
-  // is offscreen already); Mesa's software rasteriser draws into it several times faster than
-  // into a framebuffer object.
+  // is offscreen already), which spares a second colour and depth buffer; pictures of another
+  // size go through the renderer's own target.
   return !window_ || window_->DrawableSize() != size;
 }
 
