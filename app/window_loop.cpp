@@ -46,6 +46,16 @@ int RunWindow(std::vector<std::string> args) {
     std::cerr << "play: " << error << '\n';
     return 2;
   }
+  // --scenario FILE plays a scenario in the real window (real events still arrive): the window
+  // test drives the game this way while sending X key events.
+  std::string scenarioPath;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--scenario") scenarioPath = args[i + 1];
+  engine::Json scenario;
+  if (!scenarioPath.empty()) {
+    scenario = ReadScenario(scenarioPath);
+    if (scenario.is_discarded()) return 2;
+  }
   options.headless = false;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
@@ -67,14 +77,8 @@ int RunWindow(std::vector<std::string> args) {
   feeder.SetWindow(window->Handle());
   feeder.OpenDevices();
 
-  if (!engine.Scenes().BuildList().empty()) engine.Scenes().LoadSceneNow(engine.Scenes().BuildList().front());
-
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  // Without a working vsync (Xvfb, some drivers) frames are paced to this target.
-  const auto minFrame = std::chrono::microseconds(16'666);
   bool running = true;
-  while (running && !g_interrupted && !engine.QuitRequested()) {
+  auto pumpEvents = [&] {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (feeder.Feed(event)) {
@@ -84,15 +88,37 @@ int RunWindow(std::vector<std::string> args) {
       }
       if (event.type == SDL_QUIT) running = false;
     }
-    auto now = Clock::now();
-    double dt = std::chrono::duration<double>(now - last).count();
-    last = now;
-    engine.Frame(dt);
-    auto spent = Clock::now() - now;
+  };
+  using Clock = std::chrono::steady_clock;
+  // Without a working vsync (Xvfb, some drivers) frames are paced to this target.
+  const auto minFrame = std::chrono::microseconds(16'666);
+  auto pace = [&](Clock::time_point frameStart) {
+    auto spent = Clock::now() - frameStart;
     if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
+  };
+
+  int code = 0;
+  if (!scenarioPath.empty()) {
+    code = engine::RunScenario(scenario, engine, std::cout, options.dt, [&] {
+      auto start = Clock::now();
+      pumpEvents();
+      engine.Frame(options.dt);
+      pace(start);
+    });
+  } else {
+    if (!engine.Scenes().BuildList().empty()) engine.Scenes().LoadSceneNow(engine.Scenes().BuildList().front());
+    auto last = Clock::now();
+    while (running && !g_interrupted && !engine.QuitRequested()) {
+      pumpEvents();
+      auto now = Clock::now();
+      double dt = std::chrono::duration<double>(now - last).count();
+      last = now;
+      engine.Frame(dt);
+      pace(now);
+    }
   }
   ShutDownEngine(engine);
-  return 0;
+  return code;
 }
 
 int RunShot(std::vector<std::string> args) {

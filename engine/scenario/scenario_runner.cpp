@@ -299,7 +299,10 @@ void ScenarioContext::Malformed(const std::string& what) {
 }
 
 void ScenarioContext::RunFrame() {
-  engine_.Frame(dt_);
+  if (frameRunner_)
+    frameRunner_();
+  else
+    engine_.Frame(dt_);
   ++frames_;
 }
 
@@ -326,8 +329,10 @@ bool ValueMatches(const Json& value, const Json& expected) {
   return value == expected;
 }
 
-int RunScenario(const Json& scenario, Engine& engine, std::ostream& out, double dt) {
+int RunScenario(const Json& scenario, Engine& engine, std::ostream& out, double dt,
+                std::function<void()> frameRunner) {
   ScenarioContext c(engine, out, dt);
+  c.SetFrameRunner(std::move(frameRunner));
   if (!scenario.is_object() || !scenario.contains("steps") || !scenario["steps"].is_array()) {
     c.Malformed("a scenario is {\"scene\": ..., \"steps\": [...]}");
     return 2;

@@ -36,9 +36,12 @@ class ScenarioContext {
   void CountExpectation() { ++expectations_; }
   long long FramesRun() const { return frames_; }
   void RunFrame();
+  // How a frame is run: by default engine.Frame(dt); a window run also pumps its events.
+  void SetFrameRunner(std::function<void()> runner) { frameRunner_ = std::move(runner); }
 
  private:
-  friend int RunScenario(const Json&, Engine&, std::ostream&, double);
+  friend int RunScenario(const Json&, Engine&, std::ostream&, double, std::function<void()>);
+  std::function<void()> frameRunner_;
   Engine& engine_;
   std::ostream& out_;
   double dt_;
@@ -61,6 +64,9 @@ bool RegisterScenarioStep(std::string key, StepHandler handler);
 // {"near": V, "tol": T}, or {"min": A, "max": B} (either bound may be left out).
 bool ValueMatches(const Json& value, const Json& expected);
 
-int RunScenario(const Json& scenario, Engine& engine, std::ostream& out, double dt);
+// frameRunner, when given, runs each frame instead of engine.Frame(dt) (a window run pumps its
+// events in it); it must advance the engine by one frame.
+int RunScenario(const Json& scenario, Engine& engine, std::ostream& out, double dt,
+                std::function<void()> frameRunner = {});
 
 }  // namespace engine

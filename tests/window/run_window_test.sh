@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: the game opens an X window, renders, and real X key events (sent
+# with xdotool, as a player's keyboard would) make the helicopter climb. Exits 77 (skipped, with
+# the reason) where no X server can run here.
+set -u
+app="$1"
+scenario="$2"
+out="${3:-.}"
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed, so the real window cannot be tested here"
+    exit 77
+  fi
+done
+mkdir -p "$out"
+cd "$out" || exit 1
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >xvfb.log 2>&1 &
+xvfb=$!
+cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+  [ -n "${keys:-}" ] && kill "$keys" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+  DISPLAY="$display" xdotool getmouselocation >/dev/null 2>&1 && break
+  sleep 0.1
+done
+if ! DISPLAY="$display" xdotool getmouselocation >/dev/null 2>&1; then
+  echo "SKIPPED: Xvfb did not start (see xvfb.log)"
+  exit 77
+fi
+export DISPLAY="$display"
+unset SDL_VIDEODRIVER
+"$app" play --scenario "$scenario" --size 1280x720 >scenario.jsonl 2>game.log &
+game=$!
+wid=$(timeout 30 xdotool search --sync --name Rotorcity | head -1)
+if [ -z "$wid" ]; then
+  echo "FAILED: the game window never appeared"; cat game.log; exit 1
+fi
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+# Full throttle on the keyboard once the engine has had time to start; held until the game ends.
+(
+  sleep 8
+  while kill -0 "$game" 2>/dev/null; do
+    xdotool windowfocus "$wid" keydown shift 2>/dev/null
+    sleep 0.5
+  done
+) &
+keys=$!
+wait "$game"
+code=$?
+xdotool keyup shift 2>/dev/null
+cat scenario.jsonl
+[ "$code" -ne 0 ] && tail -20 game.log
+exit "$code"
