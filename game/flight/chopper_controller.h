@@ -13,6 +13,13 @@
 #include "engine/core/core.h"
 #include "engine/physics/rigidbody.h"
 
+// ---- engine half: types its members name (see the block in the class) ----
+namespace engine {
+class AudioSource;
+class ParticleSystem;
+}  // namespace engine
+// ---- end of the engine half's declarations ----
+
 namespace game {
 
 class Joystick;
@@ -62,6 +69,55 @@ class ChopperController : public engine::Component {
 
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnCollisionExit(const engine::Collision& collision) override;
+
+  // ---- engine half: start-up, sounds, smoke and dust (chopper_controller_engine.cpp) ----
+  // Start-up runs on timers: the starter sound after 0.2 s, the silent loops and a rotor creep
+  // to 20 % of idle after engineBootTime more, power at engineBootTime + 0.5 s (2.5 s).
+  float engineBootTime = 2;                      // s between the starter and the loops
+  engine::Ref<engine::GameObject> MainPropeller;  // rotor objects, switched on at start-up
+  engine::Ref<engine::GameObject> TailPropeller;
+  // The sound objects, children of the helicopter, made and removed by the engine.
+  engine::Ref<engine::GameObject> EngineStart, EngineIdle, EngineHard, EngineHardG, EngineOff;
+  // Clips by baked name: starter, idle loop, power loop, dive loop, shut-down.
+  std::string EngineStartSound = "starter";
+  std::string EngineIdleSound = "engine_idle";
+  std::string EngineHardSound = "engine";
+  std::string EngineHardGSound = "rotor";
+  std::string EngineOffSound = "shutdown";
+  engine::Ref<engine::AudioSource> engineStartSource, engineIdleSource, engineHardSource,
+      engineHardGSource, engineOffSource;
+  std::vector<engine::Ref<engine::ParticleSystem>> partExaust;  // exhausts sized by throttle
+  engine::Ref<engine::GameObject> GroundSmoke;  // dust puff template spawned under the rotor
+  float minSound = 0.05f;    // idle loop volume floor while the engine is off
+  bool EngineStarted = false;  // the smoke repetition has been started
+
+  void StartEngine();
+  void SoundsInit();
+  void soundInitStage2();
+  void setEngineStatusToOn();
+  void engineStatus(bool running);
+  void engineStarterPressed(bool pressed);
+  void destroySounds();
+  void SmokeInstantiating();
+  // The per-step engine sound mix; runs after each physics step while the loops exist.
+  void EngineSoundStep(float dt);
+  // Declares the fields and operations above; Describe calls it.
+  void DescribeEngine(engine::Fields& fields);
+
+ private:
+  engine::Coroutine StartUpTimers(float soundsAt, float runningAt);
+  engine::Coroutine StageTwoTimer(float delay);
+  engine::Coroutine SmokeRepeat();
+  engine::Coroutine SoundMixLoop();
+  engine::Ref<engine::AudioSource> MakeSound(engine::Ref<engine::GameObject>& slot,
+                                             const char* name, const std::string& clip,
+                                             float volume, bool loop);
+  bool RoutineRunning(const engine::CoroutineHandle& handle) const;
+  engine::CoroutineHandle soundMix_;  // the mix loop, while it runs
+  engine::CoroutineHandle smoke_;     // the smoke repetition
+
+ public:
+  // ---- end of the engine half ----
 
  protected:
   void Start() override;

@@ -1,0 +1,5 @@
+#include "game/flight/ground_dust.h"
+
+namespace game {
+RC_REGISTER_COMPONENT(GroundDust);
+}  // namespace game
