@@ -1,0 +1,14 @@
+#pragma once
+// What a scene change asks of the loading scene: the scene to load next (empty: build index 2)
+// and whether to show the advert layer's promotion picture meanwhile. Process-wide, so it
+// survives the switch to the loading scene, which consumes it.
+#include <string>
+
+namespace toolkit {
+
+struct LoadingHandOver {
+  static std::string nextSceneName;
+  static bool showFeaturedGame;
+};
+
+}  // namespace toolkit
