@@ -23,11 +23,11 @@
 #include "engine/render/lens_flare.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -401,18 +401,23 @@ void WriteEffectsShot(const std::string& dir) {
     m->SetMainColor(c);
     return m;
   };
-  add("ground", {0, 0, 0}, std::make_shared<Mesh>(BuildPlane(400, 1)), material({0.4f, 0.62f, 0.32f}));
-  add("helipad", {0, 0.1f, 12}, std::make_shared<Mesh>(BuildCylinder(6, 0.2f, 20)), material({0.3f, 0.3f, 0.33f}));
-  engine::GameObject* heli = add("heli", {0, 1.6f, 12}, std::make_shared<Mesh>(Helicopter()), material(engine::Color::White()));
+  add("ground", {0, 0, 0}, std::make_shared<Mesh>(BuildPlane(400, 1)),
+      material({0.4f, 0.62f, 0.32f}));
+  add("helipad", {0, 0.1f, 12}, std::make_shared<Mesh>(BuildCylinder(6, 0.2f, 20)),
+      material({0.3f, 0.3f, 0.33f}));
+  engine::GameObject* heli = add("heli", {0, 1.6f, 12}, std::make_shared<Mesh>(Helicopter()),
+                                 material(engine::Color::White()));
   heli->transform().SetEulerAngles({0, 30, 0});
   auto glass = material({0.55f, 0.75f, 0.95f, 1}, "Glass");
   glass->SetFloat("_GlassTransparency", 0.709f);
-  engine::GameObject* canopy = add("canopy", {0, 0, 0}, std::make_shared<Mesh>(BuildSphere(1.0f, 12, 8)), glass);
+  engine::GameObject* canopy =
+      add("canopy", {0, 0, 0}, std::make_shared<Mesh>(BuildSphere(1.0f, 12, 8)), glass);
   canopy->transform().SetParent(&heli->transform(), false);
   canopy->transform().SetLocalPosition({0, 0.3f, 1.2f});
   for (int i = 0; i < 12; ++i)
     add("tower", {-30.0f + 12.0f * float(i % 6), 8, 60.0f + 25.0f * float(i / 6)},
-        std::make_shared<Mesh>(BuildBox({8, 16 + 4.0f * float(i % 3), 8})), material({0.75f, 0.72f, 0.68f}));
+        std::make_shared<Mesh>(BuildBox({8, 16 + 4.0f * float(i % 3), 8})),
+        material({0.75f, 0.72f, 0.68f}));
   engine::GameObject* smoke = eng.Scene().CreateObject("smoke");
   smoke->transform().SetPosition({6, 0.5f, 20});
   smoke->transform().SetEulerAngles({-90, 0, 0});  // +z points up
@@ -446,7 +451,8 @@ void WriteEffectsShot(const std::string& dir) {
   engine::RenderSettings::SetFog(true);
   engine::RenderSettings::SetFogStartDistance(40);
   engine::RenderSettings::SetFogEndDistance(250);
-  for (int i = 0; i < 90; ++i) eng.Frame(1.0 / 30);
+  for (int i = 0; i < 90; ++i)
+    eng.Frame(1.0 / 30);
   system->Shot(dir + "/render_effects.png");
 }
 

@@ -83,7 +83,8 @@ TEST_F(RenderComponents, ObjectsFromDataFilesDrawTheirMeshesWithNamedAndInlineMa
   MainCamera();
   auto roots = Build(R"([{"name": "Heli", "position": [0, 0, 20], "components": [
       {"type": "MeshFilter", "mesh": "fuselage"},
-      {"type": "MeshRenderer", "materials": ["GlassMat", {"shader": "Unlit", "_Color": "#ff8000"}]}]}])");
+      {"type": "MeshRenderer",
+       "materials": ["GlassMat", {"shader": "Unlit", "_Color": "#ff8000"}]}]}])");
   ASSERT_EQ(roots.size(), 1u);
   auto* renderer = roots[0]->GetComponent<MeshRenderer>();
   ASSERT_NE(renderer, nullptr);
@@ -236,7 +237,8 @@ TEST_F(RenderComponents, RenderSettingsAndLightsMakeTheFrameEnvironment) {
   Build(R"([{"name": "Settings", "components": [{"type": "SceneRenderSettings", "fog": true,
       "fogColor": "#102030", "fogStartDistance": 833.33, "fogEndDistance": 1000}]},
       {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light", "intensity": 1.2}]},
-      {"name": "Lamp", "position": [1, 2, 3], "components": [{"type": "Light", "kind": "Point", "range": 7}]}])");
+      {"name": "Lamp", "position": [1, 2, 3],
+       "components": [{"type": "Light", "kind": "Point", "range": 7}]}])");
   EXPECT_TRUE(RenderSettings::Fog());
   EXPECT_NEAR(RenderSettings::FogStartDistance(), 833.33f, 1e-3f);
   EXPECT_NEAR(RenderSettings::FogColor().b, 0x30 / 255.0f, 1e-6f);
