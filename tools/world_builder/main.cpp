@@ -1,6 +1,7 @@
 // Writes the main scene and its materials for a seed:
 //   rc_world_builder [--seed N] OUT_DIR
-// makes OUT_DIR/scenes/Main.json and OUT_DIR/materials/world_*.json. The same seed always gives
+// makes OUT_DIR/scenes/Main.json, OUT_DIR/meshes/world_*.json (one merged mesh per district)
+// and OUT_DIR/materials/*.json. The same seed always gives
 // the same files.
 #include <cstdlib>
 #include <filesystem>
@@ -57,7 +58,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path root(out);
-  bool ok = WriteFile(root / "scenes" / "Main.json", worldbuilder::BuildMainScene(seed).dump(1) + "\n");
+  const worldbuilder::WorldFiles files = worldbuilder::BuildMainScene(seed);
+  bool ok = WriteFile(root / "scenes" / "Main.json", files.scene.dump() + "\n");
+  for (const auto& [name, mesh] : files.meshes)
+    ok = WriteFile(root / "meshes" / (name + ".json"), mesh.dump() + "\n") && ok;
   for (const auto& entry : worldbuilder::Palette())
     ok = WriteFile(root / "materials" / (entry.name + ".json"), worldbuilder::MaterialJson(entry).dump(1) + "\n") && ok;
   return ok ? 0 : 1;

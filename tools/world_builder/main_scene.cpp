@@ -1,6 +1,7 @@
 #include "tools/world_builder/main_scene.h"
 
 #include "tools/world_builder/city.h"
+#include "tools/world_builder/district.h"
 #include "tools/world_builder/places.h"
 #include "tools/world_builder/terrain.h"
 #include "tools/world_builder/world_layout.h"
@@ -83,27 +84,46 @@ Json Controllers(const Layout& l) {
 
 }  // namespace
 
-Json BuildMainScene(std::uint64_t seed) {
+WorldFiles BuildMainScene(std::uint64_t seed) {
   engine::RandomGenerator random(seed);
   const Layout layout = PlanLayout(random);
+  std::vector<District> districts;
+  for (const char* name : {"sea", "land", "island", "harbour", "downtown", "suburbs", "hospital",
+                           "lighthouse", "helipads"})
+    districts.emplace_back(name);
+  auto district = [&](const char* name) -> District& {
+    for (District& d : districts)
+      if (d.Name() == name) return d;
+    return districts.front();
+  };
+  BuildSea(layout, district("sea"));
+  BuildTerrain(layout, random, district("land"));
+  BuildIsland(layout, random, district("island"));
+  BuildHarbour(layout, random, district("harbour"));
+  BuildDowntown(layout, random, district("downtown"));
+  BuildSuburbs(layout, random, district("suburbs"));
+  BuildHospital(layout, district("hospital"));
+  BuildLighthouse(layout, district("lighthouse"));
+
   Json objects = Json::array();
   for (Json& o : Atmosphere()) objects.push_back(std::move(o));
   for (Json& o : Controllers(layout)) objects.push_back(std::move(o));
   objects.push_back(MenuCamera(layout));
-  objects.push_back(BuildSea(layout));
-  objects.push_back(BuildTerrain(layout, random));
-  objects.push_back(BuildIsland(layout, random));
-  objects.push_back(BuildHarbour(layout, random));
-  objects.push_back(BuildDowntown(layout, random));
-  objects.push_back(BuildSuburbs(layout, random));
-  objects.push_back(BuildHospital(layout));
-  objects.push_back(BuildLighthouse(layout));
-  objects.push_back(BuildHelipads(layout));
-  objects.push_back(BuildSecretSpot(layout));
+  objects.push_back(BuildHelipads(layout, district("helipads")));
+  objects.push_back(BuildSecretSpot(layout, district("helipads")));
   objects.push_back(BuildPointList("RescuePoints", "RescuePoint", layout.rescuePoints));
   objects.push_back(BuildPointList("WaterPoints", "WaterPoint", layout.waterPoints));
   objects.push_back(BuildPointList("HardPoints", "HardPoint", layout.hardPoints));
-  return {{"objects", objects}};
+
+  WorldFiles files;
+  Json world = Empty("World");
+  for (const District& d : districts) {
+    AddChild(world, d.SceneObject());
+    files.meshes.emplace_back(d.MeshName(), d.MeshFile());
+  }
+  objects.push_back(std::move(world));
+  files.scene = {{"objects", objects}};
+  return files;
 }
 
 }  // namespace worldbuilder

@@ -1,9 +1,17 @@
 #include "tools/world_builder/palette.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
 namespace worldbuilder {
 
 const std::vector<PaletteEntry>& Palette() {
   static const std::vector<PaletteEntry> palette = {
+      // Merged district meshes carry their colours in the vertices.
+      {"world_vertex_lit", "Standard", "#ffffff"},
+      {"world_vertex_unlit", "Unlit", "#ffffff"},
       {"world_sea", "Standard", "#2a6f97"},
       {"world_sea_shallow", "Standard", "#3f97b5"},
       {"world_sand", "Standard", "#e3cf9a"},
@@ -53,6 +61,22 @@ nlohmann::json MaterialJson(const PaletteEntry& entry) {
   nlohmann::json j = {{"name", entry.name}, {"shader", entry.shader}, {"_Color", entry.color}};
   if (entry.shader == "Glass") j["_GlassTransparency"] = 0.709;
   return j;
+}
+
+const PaletteEntry& FindMaterial(const std::string& name) {
+  for (const PaletteEntry& e : Palette())
+    if (e.name == name) return e;
+  std::cerr << "world builder: no material " << name << " in the palette\n";
+  std::abort();
+}
+
+nlohmann::json ColorArray(const PaletteEntry& entry) {
+  unsigned v[4] = {0, 0, 0, 255};
+  for (std::size_t i = 0; i * 2 + 1 < entry.color.size() && i < 4; ++i)
+    std::sscanf(entry.color.c_str() + 1 + i * 2, "%2x", &v[i]);
+  nlohmann::json c = nlohmann::json::array();
+  for (int i = 0; i < (v[3] == 255 ? 3 : 4); ++i) c.push_back(std::round(v[i] / 255.0 * 1000) / 1000);
+  return c;
 }
 
 const std::vector<std::string>& ConcreteShades() {

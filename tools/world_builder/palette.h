@@ -16,6 +16,10 @@ struct PaletteEntry {
 
 const std::vector<PaletteEntry>& Palette();
 nlohmann::json MaterialJson(const PaletteEntry& entry);
+// The entry of a name; an unknown name is a programming error of the builder and aborts.
+const PaletteEntry& FindMaterial(const std::string& name);
+// The colour as [r, g, b] or [r, g, b, a] in 0..1, for a vertex-coloured piece.
+nlohmann::json ColorArray(const PaletteEntry& entry);
 
 // Families to pick from by index, so buildings vary without clashing.
 const std::vector<std::string>& ConcreteShades();

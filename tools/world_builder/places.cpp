@@ -11,20 +11,22 @@ constexpr double kPadThickness = 0.3;
 constexpr double kPilotDistance = 14;  // the pilot starts this far from the pad's centre
 
 // A striped pad whose origin is its top surface: dark slab, white ring and a yellow H.
-Json Pad(const std::string& name, const V3& top, double yaw) {
+Json Pad(const std::string& name, const V3& top, double yaw, District& marks) {
   Json pad = Empty(name, top);
   if (yaw != 0) pad["rotation"] = Json::array({0, Round(yaw), 0});
-  AddChild(pad, SolidBox("Slab", {0, -kPadThickness / 2, 0}, {kPadSize, kPadThickness, kPadSize}, "world_helipad"));
-  AddChild(pad, Shape("Ring", "Cylinder", {0, 0.01, 0}, {15, 0.01, 15}, "world_helipad_mark"));
-  AddChild(pad, Shape("RingInner", "Cylinder", {0, 0.02, 0}, {13.4, 0.01, 13.4}, "world_helipad"));
-  AddChild(pad, Shape("HLeft", "Cube", {-2.6, 0.04, 0}, {1.2, 0.02, 7}, "world_helipad_yellow"));
-  AddChild(pad, Shape("HRight", "Cube", {2.6, 0.04, 0}, {1.2, 0.02, 7}, "world_helipad_yellow"));
-  AddChild(pad, Shape("HBar", "Cube", {0, 0.04, 0}, {4, 0.02, 1.2}, "world_helipad_yellow"));
+  AddChild(pad, ColliderBox("Slab", {0, -kPadThickness / 2, 0}, {kPadSize, kPadThickness, kPadSize}));
+  const Place at{top, yaw};
+  marks.Visual(at, "Cube", {0, -kPadThickness / 2, 0}, {kPadSize, kPadThickness, kPadSize}, "world_helipad");
+  marks.Visual(at, "Cylinder", {0, 0.01, 0}, {15, 0.01, 15}, "world_helipad_mark");
+  marks.Visual(at, "Cylinder", {0, 0.02, 0}, {13.4, 0.01, 13.4}, "world_helipad");
+  marks.Visual(at, "Cube", {-2.6, 0.04, 0}, {1.2, 0.02, 7}, "world_helipad_yellow");
+  marks.Visual(at, "Cube", {2.6, 0.04, 0}, {1.2, 0.02, 7}, "world_helipad_yellow");
+  marks.Visual(at, "Cube", {0, 0.04, 0}, {4, 0.02, 1.2}, "world_helipad_yellow");
   for (int i = 0; i < 4; ++i) {
     const double s = i < 2 ? 1 : -1;
     const bool alongX = i % 2 == 0;
-    AddChild(pad, Shape("Lamp" + std::to_string(i), "Sphere",
-                        {alongX ? s * 9.6 : 0, 0.15, alongX ? 0 : s * 9.6}, {0.4, 0.3, 0.4}, "world_lamp"));
+    marks.Visual(at, "Sphere", {alongX ? s * 9.6 : 0, 0.15, alongX ? 0 : s * 9.6}, {0.4, 0.3, 0.4},
+                 "world_lamp");
   }
   return pad;
 }
@@ -37,19 +39,20 @@ std::string Numbered(const std::string& prefix, std::size_t index) {
   return prefix + buffer;
 }
 
-Json BuildHelipads(const Layout& l) {
+Json BuildHelipads(const Layout& l, District& marks) {
   Json root = Empty("Helipads");
   for (const Helipad& h : l.helipads) {
-    Json pad = Pad(h.name, h.position, h.yaw);
+    Json pad = Pad(h.name, h.position, h.yaw, marks);
     // The pilot stands at the pad's edge, facing its centre.
-    Json spawn = Empty("PointToSpawnHuman", {0, 0, -kPilotDistance});
-    AddChild(pad, std::move(spawn));
+    AddChild(pad, Empty("PointToSpawnHuman", {0, 0, -kPilotDistance}));
     root["children"].push_back(std::move(pad));
   }
   return root;
 }
 
-Json BuildSecretSpot(const Layout& l) { return Pad("SecretSpot", l.secretSpot, l.secretYaw); }
+Json BuildSecretSpot(const Layout& l, District& marks) {
+  return Pad("SecretSpot", l.secretSpot, l.secretYaw, marks);
+}
 
 Json BuildPointList(const std::string& root, const std::string& item, const std::vector<V3>& points) {
   Json list = Empty(root);

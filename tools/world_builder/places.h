@@ -1,15 +1,16 @@
 #pragma once
 // The helipads (each with its "PointToSpawnHuman"), the secret parking spot and the point lists
 // the mission objectives index.
-#include "tools/world_builder/scene_json.h"
+#include "tools/world_builder/district.h"
 #include "tools/world_builder/world_layout.h"
 
 namespace worldbuilder {
 
-// "Helipads": "Helipad00".."Helipad07" in index order.
-Json BuildHelipads(const Layout& layout);
-// "SecretSpot": where the second helicopter is parked, on its own pad.
-Json BuildSecretSpot(const Layout& layout);
+// "Helipads": "Helipad00".."Helipad07" in index order, each an object at its pad's top surface
+// with its slab's collider; the striped markings are drawn by `marks`.
+Json BuildHelipads(const Layout& layout, District& marks);
+// "SecretSpot": where the second helicopter is parked, on a pad of its own.
+Json BuildSecretSpot(const Layout& layout, District& marks);
 // A root of named empty points: "RescuePoints" with "RescuePoint00", ...
 Json BuildPointList(const std::string& root, const std::string& item, const std::vector<V3>& points);
 // Paths of the entries of a point list, for the controller's reference lists.

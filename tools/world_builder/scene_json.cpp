@@ -24,19 +24,19 @@ void AddComponent(Json& object, Json component) {
 }
 
 Json Shape(const std::string& name, const std::string& mesh, const V3& position, const V3& size,
-           const std::string& material, double yaw) {
+           const std::string& material) {
   Json o = Empty(name, position);
   o["scale"] = Vec(size);
-  if (yaw != 0) o["rotation"] = Json::array({0, Round(yaw), 0});
   AddComponent(o, {{"type", "MeshFilter"}, {"mesh", mesh}});
   AddComponent(o, {{"type", "MeshRenderer"}, {"materials", Json::array({material})}});
   return o;
 }
 
-Json SolidBox(const std::string& name, const V3& center, const V3& size, const std::string& material,
-              double yaw) {
-  // The collider is a unit box scaled with its object, like the mesh.
-  Json o = Shape(name, "Cube", center, size, material, yaw);
+Json ColliderBox(const std::string& name, const V3& center, const V3& size, double yaw) {
+  // A unit box scaled with its object.
+  Json o = Empty(name, center);
+  o["scale"] = Vec(size);
+  if (yaw != 0) o["rotation"] = Json::array({0, Round(yaw), 0});
   AddComponent(o, {{"type", "BoxCollider"}});
   return o;
 }

@@ -1,15 +1,15 @@
 #pragma once
 // Land, beach, sea and the island: the ground everything else stands on.
-#include "tools/world_builder/scene_json.h"
+#include "tools/world_builder/district.h"
 #include "tools/world_builder/world_layout.h"
 
 namespace worldbuilder {
 
-// "Terrain": the land strips with their beaches, and the hills inland.
-Json BuildTerrain(const Layout& layout, engine::RandomGenerator& random);
-// "Sea": the water surfaces, each named with "Water" and tagged "Water".
-Json BuildSea(const Layout& layout);
-// "Island": the offshore island with its lighthouse-free beach and palms.
-Json BuildIsland(const Layout& layout, engine::RandomGenerator& random);
+// The land strips with their beaches and quays, and the terraced hills inland.
+void BuildTerrain(const Layout& layout, engine::RandomGenerator& random, District& land);
+// The water surfaces, each named with "Water" and tagged "Water".
+void BuildSea(const Layout& layout, District& sea);
+// The offshore island with its palms.
+void BuildIsland(const Layout& layout, engine::RandomGenerator& random, District& island);
 
 }  // namespace worldbuilder
