@@ -21,7 +21,7 @@ FontAssets::FontAssets() {
   Resources::SetAssetsPath(path_);
   Write("fonts/fonts.json", R"({"fonts": ["plain", "spaced"]})");
   WriteFont("plain", {{'A', 20}, {'B', 22}, {'C', 24}, {':', 10}, {'_', 10}});
-  WriteFont("spaced", {{'A', 20}, {'B', 22}, {'C', 24}, {' ', 8}});
+  WriteFont("spaced", {{'A', 20}, {'B', 22}, {'C', 24}, {' ', 8}, {233, 20}});
 }
 
 FontAssets::~FontAssets() {

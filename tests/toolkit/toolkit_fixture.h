@@ -17,8 +17,8 @@ using namespace engine;
 
 inline constexpr double kFrame = 1.0 / 60.0;
 
-// Font "plain": A (20 px), B (22), C (24), ':' and '_' (10) and no space; font "spaced" also has
-// the space (32). Line height 10, so glyph sizes are easy to check.
+// Font "plain": A (20 px), B (22), C (24), ':' and '_' (10) and no space; font "spaced" has A, B,
+// C, the space (32) and e-acute (233). Line height 10, so glyph sizes are easy to check.
 class FontAssets {
  public:
   FontAssets();
