@@ -34,6 +34,7 @@ void Canvas::ForceUpdateCanvases() {
 
 void Canvas::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+  InvalidateUiNode(gameObject());
 }
 
 void Canvas::OnEnable() {

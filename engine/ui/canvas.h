@@ -11,6 +11,7 @@
 namespace engine::ui {
 
 class RectTransform;
+void InvalidateUiNode(GameObject& object);
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 RC_ENUM_NAMES(RenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace")
@@ -44,6 +45,7 @@ class Canvas final : public Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override { InvalidateUiNode(gameObject()); }
   void OnEnable() override;
   void OnDisable() override;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
+#include "engine/ui/rect_transform.h"
+
 namespace engine::ui {
 
 RC_REGISTER_COMPONENT(CanvasGroup);
@@ -15,7 +17,9 @@ GroupState GroupStateOf(const GameObject& object) {
   // Collected from the object upwards, then folded from the outermost group that counts.
   std::vector<const CanvasGroup*> groups;
   for (const Transform* t = &object.transform(); t; t = t->Parent()) {
-    const CanvasGroup* g = t->gameObject().GetComponent<CanvasGroup>();
+    const GameObject& go = t->gameObject();
+    const RectTransform* rt = go.GetComponent<RectTransform>();
+    const CanvasGroup* g = rt ? Enabled(rt->Node().group) : go.GetComponent<CanvasGroup>();
     if (!g || !g->IsEnabled()) continue;
     groups.push_back(g);
     if (g->ignoreParentGroups) break;

@@ -8,6 +8,8 @@
 
 namespace engine::ui {
 
+void InvalidateUiNode(GameObject& object);
+
 class CanvasGroup final : public Component {
   RC_COMPONENT(CanvasGroup)
 
@@ -23,6 +25,10 @@ class CanvasGroup final : public Component {
     f.Field("blocksRaycasts", blocksRaycasts);
     f.Field("ignoreParentGroups", ignoreParentGroups);
   }
+
+ protected:
+  void Awake() override { InvalidateUiNode(gameObject()); }
+  void OnDestroy() override { InvalidateUiNode(gameObject()); }
 };
 
 // What the enabled groups above an object (the object included) allow.

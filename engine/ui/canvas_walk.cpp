@@ -30,28 +30,39 @@ void CanvasWalk::Walk(Canvas& root, Vector2 screen, bool advanceFades) {
     scale = scaler->ScaleFor(screen);
   root.SetAppliedScale(scale);
   const UiRect rect = rt->ApplyAsRoot(screen, scale);
-  Process(go, rect, root.transform().LocalToWorldMatrix(), GroupStateOf(go), -1);
+  Process(go, rt, rect, root.transform().LocalToWorldMatrix(), GroupStateOf(go), -1);
 }
 
 void CanvasWalk::Visit(Transform& t, const Matrix4& parentWorld, const UiRect& parentRect, GroupState group,
                        int clip) {
   GameObject& go = t.gameObject();
   if (!go.ActiveSelf()) return;
-  if (const Canvas* nested = go.GetComponent<Canvas>(); nested && !nested->IsEnabled()) return;
   UiRect rect;
-  if (RectTransform* rt = go.GetComponent<RectTransform>()) {
-    rt->AdoptTransformMove();
-    if (ContentSizeFitter* fit = go.GetComponent<ContentSizeFitter>(); fit && fit->IsEnabled())
-      fit->Fit(*rt, parentRect, cache_);
-    rect = rt->ApplyLayout(parentRect);
+  RectTransform* rt = go.GetComponent<RectTransform>();
+  if (!rt) {
+    // A plain object in the tree: a zero-sized rectangle at its position.
+    Process(go, nullptr, rect, parentWorld * TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()), group, clip);
+    return;
   }
-  const Matrix4 world = parentWorld * TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
-  Process(go, rect, world, group, clip);
+  const UiNode& node = rt->Node();
+  if (const Canvas* nested = node.canvas.Get(); nested && !nested->IsEnabled()) return;
+  rt->AdoptTransformMove();
+  if (ContentSizeFitter* fit = Enabled(node.fitter)) fit->Fit(*rt, parentRect, cache_);
+  rect = rt->ApplyLayout(parentRect);
+  // The fitter and layout may have moved it: the world matrix uses the position just written.
+  Process(go, rt, rect, parentWorld * TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()), group, clip);
 }
 
-void CanvasWalk::Process(GameObject& go, const UiRect& rect, const Matrix4& world, GroupState group, int clip) {
-  if (const CanvasGroup* g = go.GetComponent<CanvasGroup>(); g && g->IsEnabled()) group = Combine(group, *g);
-  if (const RectMask2D* mask = go.GetComponent<RectMask2D>(); mask && mask->IsEnabled()) {
+void CanvasWalk::Process(GameObject& go, RectTransform* rt, const UiRect& rect, const Matrix4& world,
+                         GroupState group, int clip) {
+  UiNode plain;
+  if (!rt) {
+    plain.group.Reset(go.GetComponent<CanvasGroup>());
+    plain.graphic.Reset(go.GetComponent<Graphic>());
+  }
+  const UiNode& node = rt ? rt->Node() : plain;
+  if (const CanvasGroup* g = Enabled(node.group)) group = Combine(group, *g);
+  if (Enabled(node.mask)) {
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     const Vector2 corners[4] = {rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
     for (const Vector2& c : corners) {
@@ -67,7 +78,7 @@ void CanvasWalk::Process(GameObject& go, const UiRect& rect, const Matrix4& worl
     clips_.push_back({lo.x, lo.y, std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)});
     clip = static_cast<int>(clips_.size()) - 1;
   }
-  if (Graphic* graphic = go.GetComponent<Graphic>(); graphic && graphic->IsEnabled()) {
+  if (Graphic* graphic = Enabled(node.graphic)) {
     if (advanceFades_) graphic->TickFade(deltaTime_, unscaledDeltaTime_);
     DrawEntry e;
     e.graphic.Reset(graphic);
@@ -78,8 +89,7 @@ void CanvasWalk::Process(GameObject& go, const UiRect& rect, const Matrix4& worl
     e.clip = clip;
     entries_.push_back(std::move(e));
   }
-  if (auto* layout = go.GetComponent<HorizontalOrVerticalLayoutGroup>(); layout && layout->IsEnabled())
-    layout->ArrangeChildren(rect, cache_);
+  if (auto* layout = Enabled(node.layout)) layout->ArrangeChildren(rect, cache_);
   Transform& t = go.transform();
   for (Transform* child : t.Children()) Visit(*child, world, rect, group, clip);
 }

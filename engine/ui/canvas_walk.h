@@ -16,6 +16,7 @@ namespace engine::ui {
 
 class Canvas;
 class Graphic;
+class RectTransform;
 
 struct DrawEntry {
   Ref<Graphic> graphic;
@@ -44,7 +45,8 @@ class CanvasWalk {
 
  private:
   void Visit(Transform& t, const Matrix4& parentWorld, const UiRect& parentRect, GroupState group, int clip);
-  void Process(GameObject& go, const UiRect& rect, const Matrix4& world, GroupState group, int clip);
+  void Process(GameObject& go, RectTransform* rt, const UiRect& rect, const Matrix4& world, GroupState group,
+               int clip);
   bool Hits(const DrawEntry& e, Vector2 screen) const;
 
   std::vector<DrawEntry> entries_;

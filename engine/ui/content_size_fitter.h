@@ -6,6 +6,8 @@
 
 namespace engine::ui {
 
+void InvalidateUiNode(GameObject& object);
+
 class LayoutCache;
 struct UiRect;
 class RectTransform;
@@ -28,6 +30,10 @@ class ContentSizeFitter final : public Component {
   // Sets the size delta of `rect` so its size along each fitted axis is the content's, given the
   // parent's rectangle.
   void Fit(RectTransform& rect, const UiRect& parentRect, LayoutCache& cache);
+
+ protected:
+  void Awake() override { InvalidateUiNode(gameObject()); }
+  void OnDestroy() override { InvalidateUiNode(gameObject()); }
 };
 
 }  // namespace engine::ui

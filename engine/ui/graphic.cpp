@@ -12,9 +12,19 @@ void Graphic::Describe(Fields& f) {
 
 void Graphic::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+  InvalidateUiNode(gameObject());
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+void Graphic::OnDestroy() { InvalidateUiNode(gameObject()); }
+
+RectTransform* Graphic::rectTransform() const {
+  RectTransform* rt = rect_.Get();
+  if (!rt || rt->IsBeingDestroyed()) {
+    rt = GetComponent<RectTransform>();
+    rect_.Reset(rt);
+  }
+  return rt;
+}
 
 Canvas* Graphic::canvas() const {
   for (const Transform* t = &transform(); t; t = t->Parent())

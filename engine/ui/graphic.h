@@ -61,8 +61,10 @@ class Graphic : public Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
+  mutable Ref<RectTransform> rect_;
   struct Fade {
     bool active = false;
     Color from, to;

@@ -24,10 +24,19 @@ void Image::Describe(Fields& f) {
   f.Method("SetFillAmount", &Image::SetFillAmount);
 }
 
+const Sprite* Image::Resolve(SpriteLibrary& sprites) const {
+  if (resolvedGeneration_ != sprites.Generation() || resolvedName_ != sprite) {
+    resolved_ = sprite.empty() ? nullptr : sprites.Find(sprite);
+    resolvedName_ = sprite;
+    resolvedGeneration_ = sprites.Generation();
+  }
+  return resolved_;
+}
+
 const Sprite* Image::SpriteInfo() const {
   if (sprite.empty()) return nullptr;
   UiSystem* ui = UiSystem::Find();
-  return ui ? ui->Sprites().Find(sprite) : nullptr;
+  return ui ? Resolve(ui->Sprites()) : nullptr;
 }
 
 void Image::SetNativeSize() {
@@ -38,7 +47,7 @@ void Image::SetNativeSize() {
   rt->SetSizeDelta({float(s->width), float(s->height)});
 }
 
-ImageShape Image::Shape() const {
+ImageShape Image::ShapeFor(const Sprite* s) const {
   ImageShape shape;
   shape.type = type;
   shape.preserveAspect = preserveAspect;
@@ -48,7 +57,7 @@ ImageShape Image::Shape() const {
   shape.fillAmount = fillAmount;
   shape.fillClockwise = fillClockwise;
   if (const RectTransform* rt = rectTransform()) shape.pivot = rt->pivot;
-  if (const Sprite* s = SpriteInfo()) {
+  if (s) {
     shape.spriteSize = {float(s->width), float(s->height)};
     shape.border = s->border;
   }
@@ -64,10 +73,9 @@ float Image::PreferredSize(int axis, LayoutCache&) {
 }
 
 void Image::PopulateMesh(MeshSink& sink, const UiRect& rect, SpriteLibrary& sprites) {
-  const Sprite* s = sprite.empty() ? nullptr : sprites.Find(sprite);
+  const Sprite* s = Resolve(sprites);
   const SpriteTexture tex = s ? sprites.TextureOf(*s) : sprites.White();
-  ImageShape shape = Shape();
-  if (!s) shape.spriteSize = {0, 0}, shape.border = {0, 0, 0, 0};
+  const ImageShape shape = ShapeFor(s);
   std::vector<LocalQuad>& quads = sink.scratch;
   quads.clear();
   BuildImageQuads(shape, rect, quads);

@@ -36,12 +36,20 @@ class Image : public Graphic, public ILayoutElement {
   void SetSprite(const std::string& name) { sprite = name; }
   void SetFillAmount(float amount) { fillAmount = Math::Clamp01(amount); }
 
-  ImageShape Shape() const;
+  ImageShape Shape() const { return ShapeFor(SpriteInfo()); }
+  ImageShape ShapeFor(const Sprite* sprite) const;
   void PopulateMesh(MeshSink& sink, const UiRect& rect, SpriteLibrary& sprites) override;
 
   float MinSize(int, LayoutCache&) override { return 0; }
   float PreferredSize(int axis, LayoutCache&) override;
   float FlexibleSize(int, LayoutCache&) override { return -1; }
+
+ private:
+  // The sprite found for `sprite`, kept while the name and the library stay the same.
+  const Sprite* Resolve(SpriteLibrary& sprites) const;
+  mutable std::string resolvedName_;
+  mutable const Sprite* resolved_ = nullptr;
+  mutable unsigned resolvedGeneration_ = 0;
 };
 
 }  // namespace engine::ui

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+
 namespace engine::ui {
 
 RC_REGISTER_COMPONENT(LayoutElement);
@@ -19,8 +23,9 @@ void LayoutElement::Describe(Fields& f) {
 
 bool TakesPartInLayout(const GameObject& object) {
   if (!object.ActiveSelf()) return false;
-  const LayoutElement* e = object.GetComponent<LayoutElement>();
-  return !(e && e->IsEnabled() && e->ignoreLayout);
+  const RectTransform* rt = object.GetComponent<RectTransform>();
+  const LayoutElement* e = rt ? Enabled(rt->Node().element) : nullptr;
+  return !(e && e->ignoreLayout);
 }
 
 namespace {
@@ -48,10 +53,14 @@ float Resolve(const std::vector<ILayoutElement*>& elements, Get get, float fallb
 LayoutSizes LayoutCache::Sizes(GameObject& object, int axis) {
   if (const Entry& known = entries_[&object]; known.known[axis]) return known.sizes[axis];
 
+  // The providers: the graphic (images, texts), a layout group and a LayoutElement.
   std::vector<ILayoutElement*> elements;
-  for (Component* c : object.AllComponents()) {
-    auto* e = dynamic_cast<ILayoutElement*>(c);
-    if (e && c->IsEnabled()) elements.push_back(e);
+  if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
+    const UiNode& node = rt->Node();
+    if (Graphic* g = Enabled(node.graphic))
+      if (auto* e = dynamic_cast<ILayoutElement*>(g)) elements.push_back(e);
+    if (auto* layout = Enabled(node.layout)) elements.push_back(layout);
+    if (auto* element = Enabled(node.element)) elements.push_back(element);
   }
   // Asking may recurse into children (a layout group's sizes); entries of the map stay put.
   LayoutSizes s;

@@ -2,7 +2,7 @@
 // Sizes that layout groups and content size fitters ask of the widgets they arrange: for each
 // axis a minimum, a preferred and a flexible size (the share of any space left over). A value
 // below 0 means "no opinion". Several providers on one object (an image, a layout group, a
-// LayoutElement) are resolved as: the highest priority with an opinion wins, the largest value
+// LayoutElement; those are the providers asked) are resolved as: the highest priority with an opinion wins, the largest value
 // among equals.
 #include <unordered_map>
 
@@ -11,6 +11,7 @@
 namespace engine::ui {
 
 class LayoutCache;
+void InvalidateUiNode(GameObject& object);
 
 class ILayoutElement {
  public:
@@ -38,6 +39,10 @@ class LayoutElement final : public Component, public ILayoutElement {
   float PreferredSize(int axis, LayoutCache&) override { return axis == 0 ? preferredWidth : preferredHeight; }
   float FlexibleSize(int axis, LayoutCache&) override { return axis == 0 ? flexibleWidth : flexibleHeight; }
   int LayoutPriority() const override { return layoutPriority; }
+
+ protected:
+  void Awake() override { InvalidateUiNode(gameObject()); }
+  void OnDestroy() override { InvalidateUiNode(gameObject()); }
 };
 
 struct LayoutSizes {

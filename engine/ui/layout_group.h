@@ -39,6 +39,10 @@ class HorizontalOrVerticalLayoutGroup : public Component, public ILayoutElement 
   float PreferredSize(int axis, LayoutCache& cache) override { return Totals(axis, cache).preferred; }
   float FlexibleSize(int axis, LayoutCache& cache) override { return Totals(axis, cache).flexible; }
 
+ protected:
+  void Awake() override { InvalidateUiNode(gameObject()); }
+  void OnDestroy() override { InvalidateUiNode(gameObject()); }
+
  private:
   std::vector<RectTransform*> Children() const;
   LayoutSizes ChildSizes(RectTransform& child, int axis, LayoutCache& cache) const;

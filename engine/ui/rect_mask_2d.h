@@ -5,8 +5,14 @@
 
 namespace engine::ui {
 
+void InvalidateUiNode(GameObject& object);
+
 class RectMask2D final : public Component {
   RC_COMPONENT(RectMask2D)
+
+ protected:
+  void Awake() override { InvalidateUiNode(gameObject()); }
+  void OnDestroy() override { InvalidateUiNode(gameObject()); }
 };
 
 }  // namespace engine::ui

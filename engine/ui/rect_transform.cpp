@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask_2d.h"
 
 namespace engine::ui {
 
@@ -29,6 +34,25 @@ bool ScreenToPlane(const Matrix4& m, Vector2 screen, Vector2& local) {
   const float rx = screen.x - m[3][0], ry = screen.y - m[3][1];
   local = {(d * rx - b * ry) / det, (-c * rx + a * ry) / det};
   return true;
+}
+
+const UiNode& RectTransform::Node() const {
+  if (!nodeValid_) {
+    const GameObject& go = gameObject();
+    node_.canvas.Reset(go.GetComponent<Canvas>());
+    node_.fitter.Reset(go.GetComponent<ContentSizeFitter>());
+    node_.group.Reset(go.GetComponent<CanvasGroup>());
+    node_.mask.Reset(go.GetComponent<RectMask2D>());
+    node_.graphic.Reset(go.GetComponent<Graphic>());
+    node_.layout.Reset(go.GetComponent<HorizontalOrVerticalLayoutGroup>());
+    node_.element.Reset(go.GetComponent<LayoutElement>());
+    nodeValid_ = true;
+  }
+  return node_;
+}
+
+void InvalidateUiNode(GameObject& object) {
+  if (RectTransform* rt = object.GetComponent<RectTransform>()) rt->InvalidateNode();
 }
 
 void RectTransform::Describe(Fields& f) {
@@ -216,7 +240,7 @@ void RectTransform::Refresh() {
   const Transform* parent = transform().Parent();
   const bool parentHasRect = parent && parent->gameObject().GetComponent<RectTransform>();
   // A root canvas is placed by its canvas, not by anchors.
-  if (!parentHasRect && GetComponent<Canvas>()) {
+  if (!parentHasRect && Node().canvas) {
     RefreshChildren(transform(), Rect());
     return;
   }

@@ -20,6 +20,34 @@
 
 namespace engine::ui {
 
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class HorizontalOrVerticalLayoutGroup;
+class LayoutElement;
+class RectMask2D;
+
+// The UI components beside a rectangle, looked up once and kept until one of them is added or
+// destroyed (they tell the rectangle), so a layout pass does not search every object's
+// components for each kind.
+struct UiNode {
+  Ref<Canvas> canvas;
+  Ref<ContentSizeFitter> fitter;
+  Ref<CanvasGroup> group;
+  Ref<RectMask2D> mask;
+  Ref<Graphic> graphic;
+  Ref<HorizontalOrVerticalLayoutGroup> layout;
+  Ref<LayoutElement> element;
+};
+
+// A live, enabled component of a node, or null.
+template <class T>
+T* Enabled(const Ref<T>& r) {
+  T* c = r.Get();
+  return c && c->IsEnabled() && !c->IsBeingDestroyed() ? c : nullptr;
+}
+
 class RectTransform final : public Component {
   RC_COMPONENT(RectTransform)
 
@@ -73,6 +101,9 @@ class RectTransform final : public Component {
   // Recomputes this rectangle and its descendants' positions now.
   void Refresh();
 
+  const UiNode& Node() const;
+  void InvalidateNode() { nodeValid_ = false; }
+
  protected:
   void OnEnable() override { Refresh(); }
 
@@ -83,7 +114,12 @@ class RectTransform final : public Component {
 
   Vector2 written_{0, 0};  // local x, y last written by layout
   bool hasWritten_ = false;
+  mutable UiNode node_;
+  mutable bool nodeValid_ = false;
 };
+
+// Called by the UI components when they come to life or are destroyed.
+void InvalidateUiNode(GameObject& object);
 
 // The pure placement rule, shared by layout and tests: size and pivot position of a rectangle
 // inside a parent rectangle.

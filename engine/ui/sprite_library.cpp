@@ -268,6 +268,13 @@ void SpriteLibrary::PackFolder(const std::string& folderKey, const std::filesyst
 }
 
 SpriteTexture SpriteLibrary::TextureOf(const Sprite& sprite) {
+  if (sprite.isPlaced) return sprite.placed;
+  sprite.placed = Place(sprite);
+  sprite.isPlaced = true;
+  return sprite.placed;
+}
+
+SpriteTexture SpriteLibrary::Place(const Sprite& sprite) {
   auto it = slots_.find(sprite.name);
   if (it == slots_.end()) {
     const std::size_t slash = sprite.name.rfind('/');

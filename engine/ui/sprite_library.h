@@ -24,6 +24,13 @@ class Texture;
 
 namespace engine::ui {
 
+// Where a sprite's pixels are: a texture and the picture's corner coordinates in it (v = 0 at
+// the bottom), u0, v0, u1, v1.
+struct SpriteTexture {
+  const render::Texture* texture = nullptr;
+  Vector4 uv{0, 0, 1, 1};
+};
+
 struct Sprite {
   std::string name;       // as normalised: lower case, no extension
   std::string file;       // path relative to the asset folder
@@ -31,13 +38,10 @@ struct Sprite {
   int height = 0;
   Vector2 pivot{0.5f, 0.5f};  // fraction of the size, from the bottom-left
   Vector4 border{0, 0, 0, 0};  // nine-slice border in pixels: left, bottom, right, top
-};
 
-// Where a sprite's pixels are: a texture and the picture's corner coordinates in it (v = 0 at
-// the bottom), u0, v0, u1, v1.
-struct SpriteTexture {
-  const render::Texture* texture = nullptr;
-  Vector4 uv{0, 0, 1, 1};
+  // Filled by the library once the pixels are placed.
+  mutable SpriteTexture placed;
+  mutable bool isPlaced = false;
 };
 
 class SpriteLibrary {
@@ -83,6 +87,7 @@ class SpriteLibrary {
   const Sprite* AddFromFile(const std::string& key);
   void PackFolder(const std::string& folderKey, const std::filesystem::path& folder);
   bool Pack(const std::string& key, const render::Image& image);
+  SpriteTexture Place(const Sprite& sprite);
   Page& NewPage();
 
   bool pictureListLoaded_ = false;

@@ -26,7 +26,7 @@ void Toggle::ShowCheck(bool instant) {
 }
 
 void Toggle::SetGroup(ToggleGroup* newGroup) {
-  if (registeredIn_) registeredIn_->Unregister(*this);
+  if (ToggleGroup* g = registeredIn_.Get()) g->Unregister(*this);
   group.Reset(newGroup);
   if (newGroup && IsActiveAndEnabled()) {
     newGroup->Register(*this);
@@ -44,12 +44,12 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::OnDisable() {
-  if (registeredIn_) registeredIn_->Unregister(*this);
+  if (ToggleGroup* g = registeredIn_.Get()) g->Unregister(*this);
   Selectable::OnDisable();
 }
 
 void Toggle::OnDestroy() {
-  if (registeredIn_) registeredIn_->Unregister(*this);
+  if (ToggleGroup* g = registeredIn_.Get()) g->Unregister(*this);
 }
 
 void Toggle::Set(bool value, bool notify) {
@@ -79,15 +79,15 @@ void ToggleGroup::Describe(Fields& f) {
 }
 
 void ToggleGroup::Register(Toggle& toggle) {
-  if (toggle.registeredIn_ && toggle.registeredIn_ != this) toggle.registeredIn_->Unregister(toggle);
-  toggle.registeredIn_ = this;
+  if (ToggleGroup* old = toggle.registeredIn_.Get(); old && old != this) old->Unregister(toggle);
+  toggle.registeredIn_.Reset(this);
   if (std::none_of(toggles_.begin(), toggles_.end(), [&](const Ref<Toggle>& t) { return t.Get() == &toggle; }))
     toggles_.emplace_back(&toggle);
 }
 
 void ToggleGroup::Unregister(Toggle& toggle) {
   std::erase_if(toggles_, [&](const Ref<Toggle>& t) { return !t || t.Get() == &toggle; });
-  if (toggle.registeredIn_ == this) toggle.registeredIn_ = nullptr;
+  if (toggle.registeredIn_.Get() == this) toggle.registeredIn_.Reset();
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {

@@ -42,7 +42,7 @@ class Toggle final : public Selectable, public IPointerClickHandler {
   void Set(bool value, bool notify);
   void ShowCheck(bool instant);
 
-  ToggleGroup* registeredIn_ = nullptr;  // the group this toggle is listed in, while enabled
+  Ref<ToggleGroup> registeredIn_;  // the group this toggle is listed in, while enabled
   friend class ToggleGroup;
 };
 

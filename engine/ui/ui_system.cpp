@@ -137,6 +137,7 @@ void UiSystem::LayoutAll(bool advanceFades) {
 }
 
 void UiSystem::LayoutCanvas(Canvas& canvas) {
+  FollowRenderSystem();
   Canvas* root = canvas.RootCanvas();
   if (!root || !root->IsActiveAndEnabled()) return;
   CanvasWalk once;
