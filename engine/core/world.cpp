@@ -239,48 +239,64 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::DestroyObjectNow(GameObject* go) {
   if (go->destroying_) return;
+  std::vector<GameObject*> tree;
+  NotifyDestroyTree(go, tree);
+  ReleaseTree(go, tree);
+}
+
+void World::NotifyDestroyTree(GameObject* go, std::vector<GameObject*>& tree) {
   go->destroying_ = true;
+  tree.push_back(go);
   if (!isTemplateStore_)
     for (auto& c : go->components_) NotifyDisable(c.get());
   std::vector<Transform*> children = go->transform_->children_;
-  for (Transform* child : children) DestroyObjectNow(&child->gameObject());
+  for (Transform* child : children)
+    if (!child->gameObject().destroying_) NotifyDestroyTree(&child->gameObject(), tree);
   for (auto& c : go->components_) {
     Component* raw = c.get();
     raw->destroying_ = true;
     if (raw->awoken_) Dispatch(raw, "OnDestroy", [raw] { raw->OnDestroy(); });
   }
-  ReleaseObjectStorage(go);
 }
 
-void World::ReleaseObjectStorage(GameObject* go) {
-  for (auto& c : go->components_) {
-    Component* raw = c.get();
-    routines_.StopAll(raw);
-    timers_.Cancel(raw);
-    raw->EndLife();
+void World::ReleaseTree(GameObject* root, const std::vector<GameObject*>& tree) {
+  // One pass over the world's lists for the whole tree, so destroying a large tree stays
+  // linear in the size of the world.
+  for (GameObject* go : tree) {
+    for (auto& c : go->components_) {
+      Component* raw = c.get();
+      routines_.StopAll(raw);
+      timers_.Cancel(raw);
+      raw->EndLife();
+    }
   }
-  if (!go->components_.empty()) {
-    for (auto& slot : components_)
-      if (slot && &slot->gameObject() == go) {
-        slot = nullptr;
-        hasNullSlots_ = true;
-      }
-    for (auto& slot : pendingStart_)
-      if (slot && &slot->gameObject() == go) slot = nullptr;
-  }
-  Transform* parent = go->transform_->parent_;
+  for (auto& slot : components_)
+    if (slot && slot->gameObject().destroying_) {
+      slot = nullptr;
+      hasNullSlots_ = true;
+    }
+  for (auto& slot : pendingStart_)
+    if (slot && slot->gameObject().destroying_) slot = nullptr;
+  Transform* parent = root->transform_->parent_;
   if (parent) {
     auto& siblings = parent->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), go->transform_));
+    siblings.erase(std::find(siblings.begin(), siblings.end(), root->transform_));
   } else {
-    auto it = std::find(roots_.begin(), roots_.end(), go);
+    auto it = std::find(roots_.begin(), roots_.end(), root);
     if (it != roots_.end()) roots_.erase(it);
   }
-  go->transform_->EndLife();
-  go->EndLife();
-  awakeBacklog_.erase(std::remove(awakeBacklog_.begin(), awakeBacklog_.end(), go), awakeBacklog_.end());
-  auto it = std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
-  if (it != objects_.end()) objects_.erase(it);
+  for (GameObject* go : tree) {
+    go->transform_->EndLife();
+    go->EndLife();
+  }
+  if (!awakeBacklog_.empty())
+    awakeBacklog_.erase(std::remove_if(awakeBacklog_.begin(), awakeBacklog_.end(),
+                                       [](GameObject* o) { return o->destroying_; }),
+                        awakeBacklog_.end());
+  // Objects of the tree are exactly the ones marked and dead now.
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [](const auto& p) { return p->destroying_ && !p->IsAlive(); }),
+                 objects_.end());
 }
 
 void World::FlushDestroys() {

@@ -96,8 +96,9 @@ class World {
   void NotifyEnable(Component* c);
   void NotifyDisable(Component* c);
   void DestroyObjectNow(GameObject* object);
+  void NotifyDestroyTree(GameObject* object, std::vector<GameObject*>& tree);
+  void ReleaseTree(GameObject* root, const std::vector<GameObject*>& tree);
   void DestroyComponentNow(Component* component);
-  void ReleaseObjectStorage(GameObject* object);
   template <class Fn>
   void Dispatch(Component* c, const char* phase, Fn&& fn);
 
