@@ -4,6 +4,7 @@
 
 #include "engine/core/field_path.h"
 #include "engine/render/asset_fields.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/flight/chopper_controller.h"
 #include "game/flight/chopper_health.h"
@@ -46,6 +47,7 @@ void MissionController::Describe(engine::Fields& f) {
   f.Field("MissionObjects", MissionObjects);
   f.Field("setaFather", setaFather);
   f.Field("arrowInGameImg", arrowInGameImg);
+  f.Field("arrowInGameMat", arrowInGameMat);
   f.Field("GlassMat", GlassMat);
   f.Field("menuController", menuController);
   f.Field("armyPackMission", armyPackMission);
@@ -77,6 +79,7 @@ void MissionController::Describe(engine::Fields& f) {
   f.Field("currentHelicopter", currentHelicopter);
   f.Field("HelicopterInGame", HelicopterInGame);
 
+  f.Field("thisaudio", thisaudio);
   f.Field("hud", hud);
   f.Field("hudCanvasScript", hudCanvasScript);
   f.Field("Chopper", Chopper);
@@ -113,7 +116,14 @@ void MissionController::Describe(engine::Fields& f) {
 
 void MissionController::Awake() {
   if (!hudCanvasScript) hudCanvasScript = engine::FindObjectOfType<HudCanvasScript>();
+  thisaudio = GetComponent<engine::AudioSource>();
   ClearCockpitGlass();
+}
+
+void MissionController::SetArrowMaterial(int index) {
+  if (!arrowInGameImg || index < 0 || index >= static_cast<int>(arrowInGameMat.size())) return;
+  if (auto* renderer = arrowInGameImg->GetComponentInChildren<engine::MeshRenderer>(true))
+    renderer->SetSharedMaterial(arrowInGameMat[index], 0);
 }
 
 void MissionController::ClearCockpitGlass() {

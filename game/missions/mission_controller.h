@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "game/missions/mission.h"
@@ -42,6 +43,8 @@ class MissionController : public engine::Component {
   engine::Ref<engine::GameObject> MissionObjects;  // mission props, hidden in free flight
   engine::Ref<engine::GameObject> setaFather;      // root of the guidance arrow
   engine::Ref<engine::GameObject> arrowInGameImg;  // the in-world arrow picture
+  // Its two looks: 0 pointing at an objective, 1 at a helipad.
+  std::vector<std::shared_ptr<engine::render::Material>> arrowInGameMat;
   std::shared_ptr<engine::render::Material> GlassMat;  // cockpit glass of every helicopter
   engine::Ref<MenuController> menuController;
   // Objective and sign templates, placed by the first objective of a mission.
@@ -62,6 +65,7 @@ class MissionController : public engine::Component {
   engine::Ref<engine::GameObject> HelicopterInGame;   // the flown helicopter
 
   // Runtime state.
+  engine::Ref<engine::AudioSource> thisaudio;  // this controller's own sound source
   engine::Ref<engine::GameObject> hud;
   engine::Ref<HudCanvasScript> hudCanvasScript;
   engine::Ref<ChopperController> Chopper;
@@ -124,6 +128,7 @@ class MissionController : public engine::Component {
   void RemoveCockpitPilotFigures();
   void UpdateInstruments();
   void ClearCockpitGlass();
+  void SetArrowMaterial(int index);
   engine::Rigidbody* FlownBody() const;
 };
 

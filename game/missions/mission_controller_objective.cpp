@@ -100,8 +100,9 @@ void MissionController::PlaceFirstObjective() {
       break;
     case M::TransportVIP:
     case M::TransportPresident:
-      // The arrow's helipad material and the VIP countdown follow with mission progress.
       place(empty.Get(), At(Helipads, id, "Helipads"), helipadSign.Get());
+      SetArrowMaterial(1);
+      // The president's countdown starts with mission progress.
       break;
     case M::CompleteTour:
       place(empty.Get(), At(RescuePoints, id, "RescuePoints"), SignComum.Get());

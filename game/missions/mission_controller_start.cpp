@@ -41,6 +41,7 @@ void MissionController::GameStart() {
     return;
   }
   Ingame = true;
+  SetArrowMaterial(0);
   pipeison = pipespawned = false;
   tourCount = 0;
 

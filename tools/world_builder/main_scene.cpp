@@ -58,9 +58,11 @@ Json Controllers(const Layout& l) {
       {"MissionObjects", "MissionObjects"},
       {"setaFather", "GuidanceArrow"},
       {"arrowInGameImg", "GuidanceArrow/ArrowInGame"},
+      {"arrowInGameMat", Json::array({"world_arrow", "world_arrow_helipad"})},
       {"GlassMat", "cockpit_glass"},
       {"menuController", "MenuCanvas"},
   });
+  AddComponent(missions, {{"type", "AudioSource"}, {"playOnAwake", false}});
   Json menu = Empty("MenuCanvas");
   AddComponent(menu, {{"type", "MenuController"},
                       {"missionController", "MissionController"},

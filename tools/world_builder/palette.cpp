@@ -51,6 +51,7 @@ const std::vector<PaletteEntry>& Palette() {
       {"world_lamp", "Unlit", "#fff2b0"},
       {"world_boat", "Standard", "#eeeeee"},
       {"world_arrow", "Unlit", "#ffd22e"},
+      {"world_arrow_helipad", "Unlit", "#35d04a"},
       // Every helicopter's canopy shares this one, so the game can set how clear it is.
       {"cockpit_glass", "Glass", "#8fc6e0c0"},
   };

@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/scratch_folder.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/aircraft/aircraft_info_helicopter.h"
 #include "game/cameras/camera_manager.h"
@@ -289,6 +290,26 @@ TEST_F(MissionStartTest, LaserButtonOnlyForACivilAlien) {
     missions->GameStart();
     EXPECT_EQ(Hud()->btnLaser->ActiveSelf(), c.shown);
   }
+}
+
+TEST_F(MissionStartTest, ArrowPointsAtTheHelipadForPassengerFlights) {
+  auto* arrow = missions->arrowInGameImg->AddComponent<MeshRenderer>();
+  missions->arrowInGameMat = {std::make_shared<render::Material>("objective"),
+                              std::make_shared<render::Material>("helipad")};
+  struct Case {
+    MissionModes mode;
+    const char* material;
+  };
+  for (const Case& c : {Case{MissionModes::ExtinguishFire, "objective"}, Case{MissionModes::TransportVIP, "helipad"},
+                        Case{MissionModes::TransportPresident, "helipad"}}) {
+    SCOPED_TRACE(c.material);
+    missions->missionLevel = static_cast<int>(c.mode);
+    missions->missionIdFinal = 0;
+    missions->GameStart();
+    EXPECT_EQ(arrow->GetSharedMaterial(0)->Name(), c.material);
+  }
+  EXPECT_EQ(missions->finalpointDist, missions->Helipads[0]->transform().Position())
+      << "passengers are taken to a helipad";
 }
 
 TEST_F(MissionStartTest, HelicopterInfoHidesTheMenuOnceInFlight) {
