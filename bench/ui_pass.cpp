@@ -27,8 +27,8 @@ void FindAssets() {
   if (!ec) Resources::SetAssetsPath(exe.parent_path().parent_path() / "assets");
 }
 
-GameObject* Rect(Engine& e, const std::string& name, GameObject* parent, Vector2 aMin, Vector2 aMax, Vector2 pos,
-                 Vector2 size) {
+GameObject* Rect(Engine& e, const std::string& name, GameObject* parent, Vector2 aMin, Vector2 aMax,
+                 Vector2 pos, Vector2 size) {
   GameObject* go = e.Scene().CreateObject(name, parent ? &parent->transform() : nullptr);
   auto* rt = go->AddComponent<RectTransform>();
   rt->anchorMin = aMin;
@@ -78,14 +78,18 @@ struct Hud {
 
     // Three rows of ten buttons with labels: 60 widgets.
     for (int row = 0; row < 3; ++row) {
-      GameObject* bar = Rect(engine, "Row" + std::to_string(row), canvas, {0, 0}, {1, 0}, {0, 40.0f + 70 * row}, {-40, 60});
+      GameObject* bar = Rect(engine, "Row" + std::to_string(row), canvas, {0, 0}, {1, 0},
+                             {0, 40.0f + 70 * row}, {-40, 60});
       auto* h = bar->AddComponent<HorizontalLayoutGroup>();
       h->spacing = 8;
       for (int i = 0; i < 10; ++i) {
-        GameObject* b = Rect(engine, "Button" + std::to_string(i), bar, {0, 0}, {0, 0}, {0, 0}, {100, 60});
+        GameObject* b =
+            Rect(engine, "Button" + std::to_string(i), bar, {0, 0}, {0, 0}, {0, 0}, {100, 60});
         Picture(b, "ui/button", ImageType::Sliced)->color = {0.2f, 0.2f, 0.25f, 0.85f};
         b->AddComponent<Button>();
-        Label(Rect(engine, "Label", b, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "BTN " + std::to_string(i), 20)->raycastTarget = false;
+        Label(Rect(engine, "Label", b, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "BTN " + std::to_string(i),
+              20)
+            ->raycastTarget = false;
         widgets += 2;
       }
     }
@@ -111,7 +115,8 @@ struct Hud {
       GameObject* g = Rect(engine, "Gauge" + std::to_string(i), canvas, {1, 0.5f}, {1, 0.5f},
                            {-60.0f - 70 * (i % 8), -180.0f + 60 * (i / 8)}, {56, 56});
       Picture(g, "ui/gauge_face");
-      Image* dial = Picture(Rect(engine, "Dial", g, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "ui/gauge_dial", ImageType::Filled);
+      Image* dial = Picture(Rect(engine, "Dial", g, {0, 0}, {1, 1}, {0, 0}, {0, 0}),
+                            "ui/gauge_dial", ImageType::Filled);
       dial->fillAmount = 0.3f + 0.01f * float(i);
       dial->raycastTarget = false;
       widgets += 2;
@@ -133,7 +138,8 @@ void ReportSize(benchmark::State& state, const Hud& hud) {
 
 void BM_UiLayout300(benchmark::State& state) {
   Hud hud;
-  for (auto _ : state) hud.ui->LayoutNow();
+  for (auto _ : state)
+    hud.ui->LayoutNow();
   hud.ui->BuildOverlay();
   ReportSize(state, hud);
 }
@@ -166,7 +172,8 @@ BENCHMARK(BM_UiRaycast300)->Unit(benchmark::kMicrosecond);
 // A whole headless engine frame: pointer events, two layout walks, no drawing.
 void BM_UiHeadlessFrame300(benchmark::State& state) {
   Hud hud;
-  for (auto _ : state) hud.engine.Frame(1.0 / 60.0);
+  for (auto _ : state)
+    hud.engine.Frame(1.0 / 60.0);
   ReportSize(state, hud);
 }
 BENCHMARK(BM_UiHeadlessFrame300)->Unit(benchmark::kMicrosecond);
@@ -179,7 +186,8 @@ void BM_UiOffscreenFrame300(benchmark::State& state) {
     return;
   }
   hud.engine.Frame(1.0 / 60.0);
-  for (auto _ : state) hud.engine.Frame(1.0 / 60.0);
+  for (auto _ : state)
+    hud.engine.Frame(1.0 / 60.0);
   state.counters["render_ms"] = hud.render->LastFrameMilliseconds();
   ReportSize(state, hud);
 }

@@ -6,7 +6,8 @@
 
 namespace engine::ui {
 
-std::optional<BitmapFont> ParseBitmapFont(std::string_view name, std::string_view text, std::string& error) {
+std::optional<BitmapFont> ParseBitmapFont(std::string_view name, std::string_view text,
+                                          std::string& error) {
   const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     error = "not a JSON object";
@@ -47,7 +48,11 @@ std::vector<int> DecodeUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const auto b = static_cast<unsigned char>(text[i]);
-    int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    int length = b < 0x80           ? 1
+                 : (b >> 5) == 0x6  ? 2
+                 : (b >> 4) == 0xE  ? 3
+                 : (b >> 3) == 0x1E ? 4
+                                    : 0;
     bool ok = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
     int code = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
     for (int k = 1; ok && k < length; ++k) {

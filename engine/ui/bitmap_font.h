@@ -12,8 +12,8 @@ namespace engine::ui {
 
 struct BitmapFont {
   std::string name;
-  int lineHeight = 0;  // pixels
-  int baseline = 0;    // pixels from the top of a picture down to the baseline
+  int lineHeight = 0;                     // pixels
+  int baseline = 0;                       // pixels from the top of a picture down to the baseline
   std::unordered_map<int, int> advances;  // code point -> pixels
 
   bool Has(int code) const { return advances.count(code) != 0; }
@@ -26,7 +26,8 @@ struct BitmapFont {
 };
 
 // Parses font.json text; nothing (and `error` says why) when it is malformed.
-std::optional<BitmapFont> ParseBitmapFont(std::string_view name, std::string_view json, std::string& error);
+std::optional<BitmapFont> ParseBitmapFont(std::string_view name, std::string_view json,
+                                          std::string& error);
 
 // Code points of UTF-8 text; a malformed byte is taken as the Latin-1 character of that value,
 // so text from any source still shows something sensible.

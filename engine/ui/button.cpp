@@ -15,6 +15,8 @@ void Button::Press() {
   onClick.Invoke(static_cast<Object*>(this));
 }
 
-void Button::OnPointerClick(const PointerEventData&) { Press(); }
+void Button::OnPointerClick(const PointerEventData&) {
+  Press();
+}
 
 }  // namespace engine::ui

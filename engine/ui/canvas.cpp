@@ -13,7 +13,9 @@ void Canvas::Describe(Fields& f) {
   f.Field("scaleFactor", scaleFactor);
 }
 
-RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Canvas::rectTransform() const {
+  return GetComponent<RectTransform>();
+}
 
 bool Canvas::IsRootCanvas() const {
   for (const Transform* t = transform().Parent(); t; t = t->Parent())

@@ -13,7 +13,11 @@ namespace engine::ui {
 class RectTransform;
 void InvalidateUiNode(GameObject& object);
 
-enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+enum class RenderMode {
+  ScreenSpaceOverlay,
+  ScreenSpaceCamera,
+  WorldSpace
+};
 RC_ENUM_NAMES(RenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace")
 
 class Canvas final : public Component {

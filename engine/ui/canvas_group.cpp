@@ -25,7 +25,8 @@ GroupState GroupStateOf(const GameObject& object) {
     if (g->ignoreParentGroups) break;
   }
   GroupState state;
-  for (auto it = groups.rbegin(); it != groups.rend(); ++it) state = Combine(state, **it);
+  for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+    state = Combine(state, **it);
   return state;
 }
 

@@ -22,7 +22,8 @@ float CanvasScaler::ScaleFor(Vector2 screen) const {
     return 1.0f;
   };
   if (uiScaleMode != ScaleMode::ScaleWithScreenSize) {
-    if (!(scaleFactor > 0.0f) || !std::isfinite(scaleFactor)) return bad("scale factor must be above 0");
+    if (!(scaleFactor > 0.0f) || !std::isfinite(scaleFactor))
+      return bad("scale factor must be above 0");
     return scaleFactor;
   }
   if (!(referenceResolution.x > 0.0f) || !(referenceResolution.y > 0.0f))

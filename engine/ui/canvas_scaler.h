@@ -10,9 +10,17 @@
 
 namespace engine::ui {
 
-enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
+enum class ScaleMode {
+  ConstantPixelSize,
+  ScaleWithScreenSize,
+  ConstantPhysicalSize
+};
 RC_ENUM_NAMES(ScaleMode, "ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize")
-enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+enum class ScreenMatchMode {
+  MatchWidthOrHeight,
+  Expand,
+  Shrink
+};
 RC_ENUM_NAMES(ScreenMatchMode, "MatchWidthOrHeight", "Expand", "Shrink")
 
 class CanvasScaler final : public Component {

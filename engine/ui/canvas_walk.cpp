@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_walk.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -25,7 +26,7 @@ void CanvasWalk::Walk(Canvas& root, Vector2 screen, bool advanceFades) {
   GameObject& go = root.gameObject();
   RectTransform* rt = root.rectTransform();
   if (!rt || !go.ActiveInHierarchy()) return;
-  float scale = root.scaleFactor > 0 ? root.scaleFactor : 1.0f;
+  float scale = root.scaleFactor > 0 && std::isfinite(root.scaleFactor) ? root.scaleFactor : 1.0f;
   if (const CanvasScaler* scaler = go.GetComponent<CanvasScaler>(); scaler && scaler->IsEnabled())
     scale = scaler->ScaleFor(screen);
   root.SetAppliedScale(scale);
@@ -33,15 +34,16 @@ void CanvasWalk::Walk(Canvas& root, Vector2 screen, bool advanceFades) {
   Process(go, rt, rect, root.transform().LocalToWorldMatrix(), GroupStateOf(go), -1);
 }
 
-void CanvasWalk::Visit(Transform& t, const Matrix4& parentWorld, const UiRect& parentRect, GroupState group,
-                       int clip) {
+void CanvasWalk::Visit(Transform& t, const Matrix4& parentWorld, const UiRect& parentRect,
+                       GroupState group, int clip) {
   GameObject& go = t.gameObject();
   if (!go.ActiveSelf()) return;
   UiRect rect;
   RectTransform* rt = go.GetComponent<RectTransform>();
   if (!rt) {
     // A plain object in the tree: a zero-sized rectangle at its position.
-    Process(go, nullptr, rect, parentWorld * TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()), group, clip);
+    Process(go, nullptr, rect,
+            parentWorld * TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()), group, clip);
     return;
   }
   const UiNode& node = rt->Node();
@@ -50,11 +52,12 @@ void CanvasWalk::Visit(Transform& t, const Matrix4& parentWorld, const UiRect& p
   if (ContentSizeFitter* fit = Enabled(node.fitter)) fit->Fit(*rt, parentRect, cache_);
   rect = rt->ApplyLayout(parentRect);
   // The fitter and layout may have moved it: the world matrix uses the position just written.
-  Process(go, rt, rect, parentWorld * TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()), group, clip);
+  Process(go, rt, rect, parentWorld * TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()),
+          group, clip);
 }
 
-void CanvasWalk::Process(GameObject& go, RectTransform* rt, const UiRect& rect, const Matrix4& world,
-                         GroupState group, int clip) {
+void CanvasWalk::Process(GameObject& go, RectTransform* rt, const UiRect& rect,
+                         const Matrix4& world, GroupState group, int clip) {
   UiNode plain;
   if (!rt) {
     plain.group.Reset(go.GetComponent<CanvasGroup>());
@@ -64,7 +67,8 @@ void CanvasWalk::Process(GameObject& go, RectTransform* rt, const UiRect& rect, 
   if (const CanvasGroup* g = Enabled(node.group)) group = Combine(group, *g);
   if (Enabled(node.mask)) {
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    const Vector2 corners[4] = {rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
+    const Vector2 corners[4] = {
+        rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
     for (const Vector2& c : corners) {
       const Vector2 p{world * Vector4(c, 0.0f, 1.0f)};
       lo = glm::min(lo, p);
@@ -91,7 +95,8 @@ void CanvasWalk::Process(GameObject& go, RectTransform* rt, const UiRect& rect, 
   }
   if (auto* layout = Enabled(node.layout)) layout->ArrangeChildren(rect, cache_);
   Transform& t = go.transform();
-  for (Transform* child : t.Children()) Visit(*child, world, rect, group, clip);
+  for (Transform* child : t.Children())
+    Visit(*child, world, rect, group, clip);
 }
 
 bool CanvasWalk::Hits(const DrawEntry& e, Vector2 screen) const {

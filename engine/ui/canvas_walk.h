@@ -20,11 +20,11 @@ class RectTransform;
 
 struct DrawEntry {
   Ref<Graphic> graphic;
-  Matrix4 world{1.0f};  // graphic space to screen pixels
-  UiRect rect;          // the object's rectangle, graphic space
-  float alpha = 1.0f;   // of the canvas groups above
+  Matrix4 world{1.0f};    // graphic space to screen pixels
+  UiRect rect;            // the object's rectangle, graphic space
+  float alpha = 1.0f;     // of the canvas groups above
   bool hittable = false;  // a raycast target not let through by a group
-  int clip = -1;        // index into CanvasWalk::clips, -1 none
+  int clip = -1;          // index into CanvasWalk::clips, -1 none
 };
 
 class CanvasWalk {
@@ -44,9 +44,10 @@ class CanvasWalk {
   const std::vector<render::Rect>& Clips() const { return clips_; }
 
  private:
-  void Visit(Transform& t, const Matrix4& parentWorld, const UiRect& parentRect, GroupState group, int clip);
-  void Process(GameObject& go, RectTransform* rt, const UiRect& rect, const Matrix4& world, GroupState group,
-               int clip);
+  void Visit(Transform& t, const Matrix4& parentWorld, const UiRect& parentRect, GroupState group,
+             int clip);
+  void Process(GameObject& go, RectTransform* rt, const UiRect& rect, const Matrix4& world,
+               GroupState group, int clip);
   bool Hits(const DrawEntry& e, Vector2 screen) const;
 
   std::vector<DrawEntry> entries_;

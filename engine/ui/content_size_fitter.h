@@ -12,7 +12,11 @@ class LayoutCache;
 struct UiRect;
 class RectTransform;
 
-enum class FitMode { Unconstrained, MinSize, PreferredSize };
+enum class FitMode {
+  Unconstrained,
+  MinSize,
+  PreferredSize
+};
 RC_ENUM_NAMES(FitMode, "Unconstrained", "MinSize", "PreferredSize")
 
 class ContentSizeFitter final : public Component {

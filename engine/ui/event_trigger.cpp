@@ -24,17 +24,28 @@ const Event& EventTrigger::EventFor(PointerEventType type) const {
 
 Event& EventTrigger::EventFor(PointerEventType type) {
   switch (type) {
-    case PointerEventType::PointerEnter: return pointerEnter;
-    case PointerEventType::PointerExit: return pointerExit;
-    case PointerEventType::PointerDown: return pointerDown;
-    case PointerEventType::PointerUp: return pointerUp;
-    case PointerEventType::PointerClick: return pointerClick;
-    case PointerEventType::InitializePotentialDrag: return initializePotentialDrag;
-    case PointerEventType::BeginDrag: return beginDrag;
-    case PointerEventType::Drag: return drag;
-    case PointerEventType::EndDrag: return endDrag;
-    case PointerEventType::Drop: return drop;
-    case PointerEventType::Scroll: return scroll;
+    case PointerEventType::PointerEnter:
+      return pointerEnter;
+    case PointerEventType::PointerExit:
+      return pointerExit;
+    case PointerEventType::PointerDown:
+      return pointerDown;
+    case PointerEventType::PointerUp:
+      return pointerUp;
+    case PointerEventType::PointerClick:
+      return pointerClick;
+    case PointerEventType::InitializePotentialDrag:
+      return initializePotentialDrag;
+    case PointerEventType::BeginDrag:
+      return beginDrag;
+    case PointerEventType::Drag:
+      return drag;
+    case PointerEventType::EndDrag:
+      return endDrag;
+    case PointerEventType::Drop:
+      return drop;
+    case PointerEventType::Scroll:
+      return scroll;
   }
   return pointerDown;
 }

@@ -2,8 +2,9 @@
 // Pointer events bound by name in data files, one Event per kind:
 //
 //   {"type": "EventTrigger",
-//    "pointerDown": [{"target": "HUD", "component": "HUDControl", "method": "rudderRightPressed", "arg": true}],
-//    "pointerUp":   [{"target": "HUD", "component": "HUDControl", "method": "rudderRightPressed", "arg": false}]}
+//    "pointerDown": [{"target": "HUD", "component": "HUDControl", "method": "rudderRightPressed",
+//    "arg": true}], "pointerUp":   [{"target": "HUD", "component": "HUDControl", "method":
+//    "rudderRightPressed", "arg": false}]}
 //
 // Calls without a fixed argument receive the pointer position (a Vector3, pixels, z = 0). A kind
 // with no call bound is not handled here, so it reaches the objects above (an empty "drag" does
@@ -35,12 +36,18 @@ class EventTrigger final : public Component,
   const Event& EventFor(PointerEventType type) const;
   bool WantsPointerEvent(PointerEventType type) const override { return !EventFor(type).Empty(); }
 
-  void OnPointerEnter(const PointerEventData& e) override { Fire(PointerEventType::PointerEnter, e); }
+  void OnPointerEnter(const PointerEventData& e) override {
+    Fire(PointerEventType::PointerEnter, e);
+  }
   void OnPointerExit(const PointerEventData& e) override { Fire(PointerEventType::PointerExit, e); }
   void OnPointerDown(const PointerEventData& e) override { Fire(PointerEventType::PointerDown, e); }
   void OnPointerUp(const PointerEventData& e) override { Fire(PointerEventType::PointerUp, e); }
-  void OnPointerClick(const PointerEventData& e) override { Fire(PointerEventType::PointerClick, e); }
-  void OnInitializePotentialDrag(PointerEventData& e) override { Fire(PointerEventType::InitializePotentialDrag, e); }
+  void OnPointerClick(const PointerEventData& e) override {
+    Fire(PointerEventType::PointerClick, e);
+  }
+  void OnInitializePotentialDrag(PointerEventData& e) override {
+    Fire(PointerEventType::InitializePotentialDrag, e);
+  }
   void OnBeginDrag(const PointerEventData& e) override { Fire(PointerEventType::BeginDrag, e); }
   void OnDrag(const PointerEventData& e) override { Fire(PointerEventType::Drag, e); }
   void OnEndDrag(const PointerEventData& e) override { Fire(PointerEventType::EndDrag, e); }

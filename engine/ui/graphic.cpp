@@ -15,7 +15,9 @@ void Graphic::Awake() {
   InvalidateUiNode(gameObject());
 }
 
-void Graphic::OnDestroy() { InvalidateUiNode(gameObject()); }
+void Graphic::OnDestroy() {
+  InvalidateUiNode(gameObject());
+}
 
 RectTransform* Graphic::rectTransform() const {
   RectTransform* rt = rect_.Get();
@@ -37,8 +39,8 @@ void Graphic::SetTint(const Color& c) {
   tint_ = c;
 }
 
-void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha,
-                             bool useRGB) {
+void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale,
+                             bool useAlpha, bool useRGB) {
   if (!useRGB && !useAlpha) return;
   Color to = tint_;
   if (useRGB) to.r = target.r, to.g = target.g, to.b = target.b;

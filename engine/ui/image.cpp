@@ -12,7 +12,8 @@ RC_REGISTER_COMPONENT(Image);
 void Image::Describe(Fields& f) {
   Graphic::Describe(f);
   f.Field("sprite", sprite);
-  f.Field("type", type);
+  // "type" names the component in data files, so the image type is spelled "imageType".
+  f.Field("imageType", type);
   f.Field("preserveAspect", preserveAspect);
   f.Field("fillCenter", fillCenter);
   f.Field("fillMethod", fillMethod);
@@ -82,7 +83,8 @@ void Image::PopulateMesh(MeshSink& sink, const UiRect& rect, SpriteLibrary& spri
   const Vector2 uvLo{tex.uv.x, tex.uv.y}, uvSize{tex.uv.z - tex.uv.x, tex.uv.w - tex.uv.y};
   for (const LocalQuad& q : quads) {
     Vector2 uvs[4];
-    for (int k = 0; k < 4; ++k) uvs[k] = uvLo + q.uvs[k] * uvSize;
+    for (int k = 0; k < 4; ++k)
+      uvs[k] = uvLo + q.uvs[k] * uvSize;
     sink.Quad(q.corners, uvs, color, tex.texture);
   }
 }

@@ -1,9 +1,9 @@
 #pragma once
-// A picture on a canvas: a baked sprite by name (see SpriteLibrary; no name draws a plain
-// rectangle of `color`), stretched over its rectangle (Simple), nine-sliced by the picture's
-// border (Sliced; Tiled draws as Sliced), or partly drawn by `fillAmount` (Filled: horizontal,
-// vertical or radial sweeps, see image_mesh.h). `preserveAspect` keeps the picture's
-// proportions inside the rectangle (Simple and Filled).
+// A picture on a canvas (in data files its `type` is the field "imageType"): a baked sprite by name
+// (see SpriteLibrary; no name draws a plain rectangle of `color`), stretched over its rectangle
+// (Simple), nine-sliced by the picture's border (Sliced; Tiled draws as Sliced), or partly drawn by
+// `fillAmount` (Filled: horizontal, vertical or radial sweeps, see image_mesh.h). `preserveAspect`
+// keeps the picture's proportions inside the rectangle (Simple and Filled).
 #include <string>
 
 #include "engine/ui/graphic.h"

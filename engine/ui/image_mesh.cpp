@@ -45,13 +45,17 @@ void Sliced(const ImageShape& s, const UiRect& rect, std::vector<LocalQuad>& out
   }
   const float xs[4] = {rect.x, rect.x + b.x, rect.x + rect.width - b.z, rect.x + rect.width};
   const float ys[4] = {rect.y, rect.y + b.y, rect.y + rect.height - b.w, rect.y + rect.height};
-  const float us[4] = {0, s.border.x / s.spriteSize.x, 1 - s.border.z / s.spriteSize.x, 1};
-  const float vs[4] = {0, s.border.y / s.spriteSize.y, 1 - s.border.w / s.spriteSize.y, 1};
+  // A border wider than the picture (bad data) is cut back to it.
+  const float u1 = Math::Clamp01(s.border.x / s.spriteSize.x),
+              v1 = Math::Clamp01(s.border.y / s.spriteSize.y);
+  const float us[4] = {0, u1, std::max(u1, 1 - s.border.z / s.spriteSize.x), 1};
+  const float vs[4] = {0, v1, std::max(v1, 1 - s.border.w / s.spriteSize.y), 1};
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       if (i == 1 && j == 1 && !s.fillCenter) continue;
       if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
-      out.push_back(RectQuad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}));
+      out.push_back(
+          RectQuad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}));
     }
 }
 
@@ -85,12 +89,16 @@ void Sector(Vector2 c, float a0, float a1, std::vector<Vector2>& fan) {
     const Vector2 d = q - c;
     if (std::abs(d.x) < 1e-6f && std::abs(d.y) < 1e-6f) continue;
     float ang = std::atan2(d.y, d.x) * Math::kRad2Deg;
-    while (ang < a0) ang += 360.0f;
-    while (ang >= a0 + 360.0f) ang -= 360.0f;
+    while (ang < a0)
+      ang += 360.0f;
+    while (ang >= a0 + 360.0f)
+      ang -= 360.0f;
     if (ang > a0 + 1e-4f && ang < a1 - 1e-4f) corners.push_back({ang, q});
   }
-  std::sort(corners.begin(), corners.end(), [](const Corner& x, const Corner& y) { return x.angle < y.angle; });
-  for (const Corner& k : corners) fan.push_back(k.p);
+  std::sort(corners.begin(), corners.end(),
+            [](const Corner& x, const Corner& y) { return x.angle < y.angle; });
+  for (const Corner& k : corners)
+    fan.push_back(k.p);
   fan.push_back(RayExit(c, a1));
 }
 
@@ -178,11 +186,13 @@ void BuildImageQuads(const ImageShape& shape, const UiRect& rect, std::vector<Lo
       Sliced(shape, rect, out);
       return;
     case ImageType::Filled:
-      Filled(shape, shape.preserveAspect ? KeepAspect(rect, shape.spriteSize, shape.pivot) : rect, out);
+      Filled(shape, shape.preserveAspect ? KeepAspect(rect, shape.spriteSize, shape.pivot) : rect,
+             out);
       return;
     case ImageType::Simple:
     default: {
-      const UiRect r = shape.preserveAspect ? KeepAspect(rect, shape.spriteSize, shape.pivot) : rect;
+      const UiRect r =
+          shape.preserveAspect ? KeepAspect(rect, shape.spriteSize, shape.pivot) : rect;
       out.push_back(RectQuad(r.Min(), r.Max(), {0, 0}, {1, 1}));
       return;
     }
@@ -195,7 +205,8 @@ float QuadsArea(const std::vector<LocalQuad>& quads) {
   };
   float area = 0;
   for (const LocalQuad& q : quads)
-    area += tri(q.corners[0], q.corners[1], q.corners[2]) + tri(q.corners[0], q.corners[2], q.corners[3]);
+    area += tri(q.corners[0], q.corners[1], q.corners[2]) +
+            tri(q.corners[0], q.corners[2], q.corners[3]);
   return area;
 }
 

@@ -8,9 +8,20 @@
 
 namespace engine::ui {
 
-enum class ImageType { Simple, Sliced, Tiled, Filled };
+enum class ImageType {
+  Simple,
+  Sliced,
+  Tiled,
+  Filled
+};
 RC_ENUM_NAMES(ImageType, "Simple", "Sliced", "Tiled", "Filled")
-enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+enum class FillMethod {
+  Horizontal,
+  Vertical,
+  Radial90,
+  Radial180,
+  Radial360
+};
 RC_ENUM_NAMES(FillMethod, "Horizontal", "Vertical", "Radial90", "Radial180", "Radial360")
 // Fill origins by method (the `fillOrigin` number):
 //   Horizontal: 0 left, 1 right.           Vertical: 0 bottom, 1 top.

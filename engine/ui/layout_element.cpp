@@ -64,9 +64,13 @@ LayoutSizes LayoutCache::Sizes(GameObject& object, int axis) {
   }
   // Asking may recurse into children (a layout group's sizes); entries of the map stay put.
   LayoutSizes s;
-  s.min = Resolve(elements, [&](ILayoutElement* e) { return e->MinSize(axis, *this); }, 0.0f);
-  s.preferred = std::max(s.min, Resolve(elements, [&](ILayoutElement* e) { return e->PreferredSize(axis, *this); }, 0.0f));
-  s.flexible = Resolve(elements, [&](ILayoutElement* e) { return e->FlexibleSize(axis, *this); }, 0.0f);
+  s.min = Resolve(
+      elements, [&](ILayoutElement* e) { return e->MinSize(axis, *this); }, 0.0f);
+  s.preferred = std::max(
+      s.min, Resolve(
+                 elements, [&](ILayoutElement* e) { return e->PreferredSize(axis, *this); }, 0.0f));
+  s.flexible = Resolve(
+      elements, [&](ILayoutElement* e) { return e->FlexibleSize(axis, *this); }, 0.0f);
   Entry& entry = entries_[&object];
   entry.known[axis] = true;
   entry.sizes[axis] = s;

@@ -2,8 +2,8 @@
 // Sizes that layout groups and content size fitters ask of the widgets they arrange: for each
 // axis a minimum, a preferred and a flexible size (the share of any space left over). A value
 // below 0 means "no opinion". Several providers on one object (an image, a layout group, a
-// LayoutElement; those are the providers asked) are resolved as: the highest priority with an opinion wins, the largest value
-// among equals.
+// LayoutElement; those are the providers asked) are resolved as: the highest priority with an
+// opinion wins, the largest value among equals.
 #include <unordered_map>
 
 #include "engine/core/core.h"
@@ -36,8 +36,12 @@ class LayoutElement final : public Component, public ILayoutElement {
 
   void Describe(Fields& f) override;
   float MinSize(int axis, LayoutCache&) override { return axis == 0 ? minWidth : minHeight; }
-  float PreferredSize(int axis, LayoutCache&) override { return axis == 0 ? preferredWidth : preferredHeight; }
-  float FlexibleSize(int axis, LayoutCache&) override { return axis == 0 ? flexibleWidth : flexibleHeight; }
+  float PreferredSize(int axis, LayoutCache&) override {
+    return axis == 0 ? preferredWidth : preferredHeight;
+  }
+  float FlexibleSize(int axis, LayoutCache&) override {
+    return axis == 0 ? flexibleWidth : flexibleHeight;
+  }
   int LayoutPriority() const override { return layoutPriority; }
 
  protected:

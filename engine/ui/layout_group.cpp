@@ -32,7 +32,8 @@ std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::Children() const {
   return out;
 }
 
-LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis, LayoutCache& cache) const {
+LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis,
+                                                        LayoutCache& cache) const {
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
   const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   LayoutSizes s;
@@ -75,8 +76,10 @@ float HorizontalOrVerticalLayoutGroup::AlignmentOn(int axis) const {
   return axis == 0 ? AnchorFractionX(childAlignment) : AnchorFractionFromTop(childAlignment);
 }
 
-float HorizontalOrVerticalLayoutGroup::StartOffset(int axis, float requiredWithoutPadding, const UiRect& rect) const {
-  const float required = requiredWithoutPadding + (axis == 0 ? padding.Horizontal() : padding.Vertical());
+float HorizontalOrVerticalLayoutGroup::StartOffset(int axis, float requiredWithoutPadding,
+                                                   const UiRect& rect) const {
+  const float required =
+      requiredWithoutPadding + (axis == 0 ? padding.Horizontal() : padding.Vertical());
   const float available = axis == 0 ? rect.width : rect.height;
   return (axis == 0 ? padding.left : padding.top) + (available - required) * AlignmentOn(axis);
 }
@@ -86,12 +89,14 @@ namespace {
 void PlaceChild(RectTransform& child, int axis, float inset, float size) {
   child.anchorMin[axis] = child.anchorMax[axis] = axis == 0 ? 0.0f : 1.0f;
   child.sizeDelta[axis] = size;
-  child.anchoredPosition[axis] = axis == 0 ? inset + size * child.pivot[axis] : -inset - size * (1.0f - child.pivot[axis]);
+  child.anchoredPosition[axis] =
+      axis == 0 ? inset + size * child.pivot[axis] : -inset - size * (1.0f - child.pivot[axis]);
 }
 }  // namespace
 
 void HorizontalOrVerticalLayoutGroup::ArrangeAlong(int axis, const UiRect& rect,
-                                                   const std::vector<RectTransform*>& children, LayoutCache& cache) {
+                                                   const std::vector<RectTransform*>& children,
+                                                   LayoutCache& cache) {
   const float size = axis == 0 ? rect.width : rect.height;
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
   const float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
@@ -101,12 +106,14 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAlong(int axis, const UiRect& rect,
     const float inner = size - pad;
     for (RectTransform* child : children) {
       const LayoutSizes s = ChildSizes(*child, axis, cache);
-      const float required = std::clamp(inner, s.min, s.flexible > 0 ? std::max(s.min, size) : s.preferred);
+      const float required =
+          std::clamp(inner, s.min, s.flexible > 0 ? std::max(s.min, size) : s.preferred);
       const float start = StartOffset(axis, required, rect);
       if (control)
         PlaceChild(*child, axis, start, required);
       else
-        PlaceChild(*child, axis, start + (required - child->sizeDelta[axis]) * alignment, child->sizeDelta[axis]);
+        PlaceChild(*child, axis, start + (required - child->sizeDelta[axis]) * alignment,
+                   child->sizeDelta[axis]);
     }
     return;
   }
@@ -121,21 +128,26 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAlong(int axis, const UiRect& rect,
       flexibleShare = surplus / total.flexible;
   }
   const float minToPreferred =
-      total.min != total.preferred ? Math::Clamp01((size - total.min) / (total.preferred - total.min)) : 0.0f;
+      total.min != total.preferred
+          ? Math::Clamp01((size - total.min) / (total.preferred - total.min))
+          : 0.0f;
   for (RectTransform* child : children) {
     const LayoutSizes s = ChildSizes(*child, axis, cache);
-    const float childSize = Math::LerpUnclamped(s.min, s.preferred, minToPreferred) + s.flexible * flexibleShare;
+    const float childSize =
+        Math::LerpUnclamped(s.min, s.preferred, minToPreferred) + s.flexible * flexibleShare;
     if (control)
       PlaceChild(*child, axis, pos, childSize);
     else
-      PlaceChild(*child, axis, pos + (childSize - child->sizeDelta[axis]) * alignment, child->sizeDelta[axis]);
+      PlaceChild(*child, axis, pos + (childSize - child->sizeDelta[axis]) * alignment,
+                 child->sizeDelta[axis]);
     pos += childSize + spacing;
   }
 }
 
 void HorizontalOrVerticalLayoutGroup::ArrangeChildren(const UiRect& rect, LayoutCache& cache) {
   const auto children = Children();
-  for (RectTransform* child : children) child->AdoptTransformMove();
+  for (RectTransform* child : children)
+    child->AdoptTransformMove();
   ArrangeAlong(0, rect, children, cache);
   ArrangeAlong(1, rect, children, cache);
 }

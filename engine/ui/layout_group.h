@@ -36,7 +36,9 @@ class HorizontalOrVerticalLayoutGroup : public Component, public ILayoutElement 
   void ArrangeChildren(const UiRect& rect, LayoutCache& cache);
 
   float MinSize(int axis, LayoutCache& cache) override { return Totals(axis, cache).min; }
-  float PreferredSize(int axis, LayoutCache& cache) override { return Totals(axis, cache).preferred; }
+  float PreferredSize(int axis, LayoutCache& cache) override {
+    return Totals(axis, cache).preferred;
+  }
   float FlexibleSize(int axis, LayoutCache& cache) override { return Totals(axis, cache).flexible; }
 
  protected:
@@ -47,7 +49,8 @@ class HorizontalOrVerticalLayoutGroup : public Component, public ILayoutElement 
   std::vector<RectTransform*> Children() const;
   LayoutSizes ChildSizes(RectTransform& child, int axis, LayoutCache& cache) const;
   LayoutSizes Totals(int axis, LayoutCache& cache) const;
-  void ArrangeAlong(int axis, const UiRect& rect, const std::vector<RectTransform*>& children, LayoutCache& cache);
+  void ArrangeAlong(int axis, const UiRect& rect, const std::vector<RectTransform*>& children,
+                    LayoutCache& cache);
   float StartOffset(int axis, float requiredWithoutPadding, const UiRect& rect) const;
   float AlignmentOn(int axis) const;
 };

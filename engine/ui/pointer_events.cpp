@@ -12,43 +12,75 @@ H* As(Component* c, PointerEventType type) {
 
 bool Handles(Component* c, PointerEventType type) {
   switch (type) {
-    case PointerEventType::PointerEnter: return As<IPointerEnterHandler>(c, type) != nullptr;
-    case PointerEventType::PointerExit: return As<IPointerExitHandler>(c, type) != nullptr;
-    case PointerEventType::PointerDown: return As<IPointerDownHandler>(c, type) != nullptr;
-    case PointerEventType::PointerUp: return As<IPointerUpHandler>(c, type) != nullptr;
-    case PointerEventType::PointerClick: return As<IPointerClickHandler>(c, type) != nullptr;
-    case PointerEventType::InitializePotentialDrag: return As<IInitializePotentialDragHandler>(c, type) != nullptr;
-    case PointerEventType::BeginDrag: return As<IBeginDragHandler>(c, type) != nullptr;
-    case PointerEventType::Drag: return As<IDragHandler>(c, type) != nullptr;
-    case PointerEventType::EndDrag: return As<IEndDragHandler>(c, type) != nullptr;
-    case PointerEventType::Drop: return As<IDropHandler>(c, type) != nullptr;
-    case PointerEventType::Scroll: return As<IScrollHandler>(c, type) != nullptr;
+    case PointerEventType::PointerEnter:
+      return As<IPointerEnterHandler>(c, type) != nullptr;
+    case PointerEventType::PointerExit:
+      return As<IPointerExitHandler>(c, type) != nullptr;
+    case PointerEventType::PointerDown:
+      return As<IPointerDownHandler>(c, type) != nullptr;
+    case PointerEventType::PointerUp:
+      return As<IPointerUpHandler>(c, type) != nullptr;
+    case PointerEventType::PointerClick:
+      return As<IPointerClickHandler>(c, type) != nullptr;
+    case PointerEventType::InitializePotentialDrag:
+      return As<IInitializePotentialDragHandler>(c, type) != nullptr;
+    case PointerEventType::BeginDrag:
+      return As<IBeginDragHandler>(c, type) != nullptr;
+    case PointerEventType::Drag:
+      return As<IDragHandler>(c, type) != nullptr;
+    case PointerEventType::EndDrag:
+      return As<IEndDragHandler>(c, type) != nullptr;
+    case PointerEventType::Drop:
+      return As<IDropHandler>(c, type) != nullptr;
+    case PointerEventType::Scroll:
+      return As<IScrollHandler>(c, type) != nullptr;
   }
   return false;
 }
 
 void Send(Component* c, PointerEventType type, PointerEventData& d) {
   switch (type) {
-    case PointerEventType::PointerEnter: As<IPointerEnterHandler>(c, type)->OnPointerEnter(d); break;
-    case PointerEventType::PointerExit: As<IPointerExitHandler>(c, type)->OnPointerExit(d); break;
-    case PointerEventType::PointerDown: As<IPointerDownHandler>(c, type)->OnPointerDown(d); break;
-    case PointerEventType::PointerUp: As<IPointerUpHandler>(c, type)->OnPointerUp(d); break;
-    case PointerEventType::PointerClick: As<IPointerClickHandler>(c, type)->OnPointerClick(d); break;
+    case PointerEventType::PointerEnter:
+      As<IPointerEnterHandler>(c, type)->OnPointerEnter(d);
+      break;
+    case PointerEventType::PointerExit:
+      As<IPointerExitHandler>(c, type)->OnPointerExit(d);
+      break;
+    case PointerEventType::PointerDown:
+      As<IPointerDownHandler>(c, type)->OnPointerDown(d);
+      break;
+    case PointerEventType::PointerUp:
+      As<IPointerUpHandler>(c, type)->OnPointerUp(d);
+      break;
+    case PointerEventType::PointerClick:
+      As<IPointerClickHandler>(c, type)->OnPointerClick(d);
+      break;
     case PointerEventType::InitializePotentialDrag:
       As<IInitializePotentialDragHandler>(c, type)->OnInitializePotentialDrag(d);
       break;
-    case PointerEventType::BeginDrag: As<IBeginDragHandler>(c, type)->OnBeginDrag(d); break;
-    case PointerEventType::Drag: As<IDragHandler>(c, type)->OnDrag(d); break;
-    case PointerEventType::EndDrag: As<IEndDragHandler>(c, type)->OnEndDrag(d); break;
-    case PointerEventType::Drop: As<IDropHandler>(c, type)->OnDrop(d); break;
-    case PointerEventType::Scroll: As<IScrollHandler>(c, type)->OnScroll(d); break;
+    case PointerEventType::BeginDrag:
+      As<IBeginDragHandler>(c, type)->OnBeginDrag(d);
+      break;
+    case PointerEventType::Drag:
+      As<IDragHandler>(c, type)->OnDrag(d);
+      break;
+    case PointerEventType::EndDrag:
+      As<IEndDragHandler>(c, type)->OnEndDrag(d);
+      break;
+    case PointerEventType::Drop:
+      As<IDropHandler>(c, type)->OnDrop(d);
+      break;
+    case PointerEventType::Scroll:
+      As<IScrollHandler>(c, type)->OnScroll(d);
+      break;
   }
 }
 
 const char* TypeName(PointerEventType type) {
-  static const char* const names[] = {"PointerEnter", "PointerExit", "PointerDown", "PointerUp",
-                                      "PointerClick", "InitializePotentialDrag", "BeginDrag", "Drag",
-                                      "EndDrag", "Drop", "Scroll"};
+  static const char* const names[] = {"PointerEnter", "PointerExit",  "PointerDown",
+                                      "PointerUp",    "PointerClick", "InitializePotentialDrag",
+                                      "BeginDrag",    "Drag",         "EndDrag",
+                                      "Drop",         "Scroll"};
   return names[static_cast<int>(type)];
 }
 
@@ -74,7 +106,8 @@ bool ExecuteEvent(GameObject* target, PointerEventType type, PointerEventData& d
     try {
       Send(c, type, data);
     } catch (const std::exception& e) {
-      Log::Error(std::string("Error in ") + c->TypeName() + ".On" + TypeName(type) + " on " + c->Name() + ": " + e.what());
+      Log::Error(std::string("Error in ") + c->TypeName() + ".On" + TypeName(type) + " on " +
+                 c->Name() + ": " + e.what());
     }
   }
   return any;

@@ -54,7 +54,7 @@ struct PointerEventData {
   Ref<GameObject> rawPointerPress;  // the widget hit at the press
   Ref<GameObject> pointerDrag;      // the object that takes drag events
   Ref<GameObject> lastPress;
-  Ref<GameObject> currentRaycast;   // the widget under the pointer now
+  Ref<GameObject> currentRaycast;  // the widget under the pointer now
   std::vector<Ref<GameObject>> hovered;
 
   bool IsPointerMoving() const { return delta.x != 0 || delta.y != 0; }

@@ -44,7 +44,8 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 // The object and its ancestors up to (not including) `stop`.
 std::vector<Ref<GameObject>> ChainTo(GameObject* from, GameObject* stop) {
   std::vector<Ref<GameObject>> chain;
-  for (Transform* t = from ? &from->transform() : nullptr; t && &t->gameObject() != stop; t = t->Parent())
+  for (Transform* t = from ? &from->transform() : nullptr; t && &t->gameObject() != stop;
+       t = t->Parent())
     chain.emplace_back(&t->gameObject());
   return chain;
 }
@@ -100,21 +101,24 @@ void PointerInput::Press(int pointerId, Vector2 position, bool touch) {
   d.rawPointerPress = over;
   d.lastPress = pressed;
   d.pointerDrag.Reset(EventHandlerFor(over.Get(), PointerEventType::Drag));
-  if (GameObject* drag = d.pointerDrag.Get()) ExecuteEvent(drag, PointerEventType::InitializePotentialDrag, d);
+  if (GameObject* drag = d.pointerDrag.Get())
+    ExecuteEvent(drag, PointerEventType::InitializePotentialDrag, d);
 }
 
 void PointerInput::Drag(PointerEventData& d) {
   if (!d.pointerDrag || !d.IsPointerMoving()) return;
   if (!d.dragging) {
     const Vector2 moved = d.position - d.pressPosition;
-    if (!d.useDragThreshold || moved.x * moved.x + moved.y * moved.y >= dragThreshold * dragThreshold) {
+    if (!d.useDragThreshold ||
+        moved.x * moved.x + moved.y * moved.y >= dragThreshold * dragThreshold) {
       ExecuteEvent(d.pointerDrag.Get(), PointerEventType::BeginDrag, d);
       d.dragging = true;
     }
   }
   if (!d.dragging) return;
   if (d.pointerPress != d.pointerDrag) {
-    if (GameObject* press = d.pointerPress.Get()) ExecuteEvent(press, PointerEventType::PointerUp, d);
+    if (GameObject* press = d.pointerPress.Get())
+      ExecuteEvent(press, PointerEventType::PointerUp, d);
     d.eligibleForClick = false;
     d.pointerPress.Reset();
     d.rawPointerPress.Reset();
@@ -143,7 +147,8 @@ void PointerInput::Release(int pointerId, Vector2 position, bool touch) {
   d.eligibleForClick = false;
   d.pointerPress.Reset();
   d.rawPointerPress.Reset();
-  if (GameObject* drag = d.pointerDrag.Get(); drag && d.dragging) ExecuteEvent(drag, PointerEventType::EndDrag, d);
+  if (GameObject* drag = d.pointerDrag.Get(); drag && d.dragging)
+    ExecuteEvent(drag, PointerEventType::EndDrag, d);
   d.dragging = false;
   d.pointerDrag.Reset();
   if (touch) {

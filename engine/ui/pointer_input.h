@@ -19,7 +19,7 @@ class PointerInput {
 
   explicit PointerInput(Raycast raycast) : raycast_(std::move(raycast)) {}
 
-  float dragThreshold = 10.0f;  // pixels
+  float dragThreshold = 10.0f;   // pixels
   float doubleClickTime = 0.3f;  // seconds between presses that count as a double click
 
   // `touch` pointers enter on press and exit on release; the mouse enters and exits as it moves.
@@ -35,7 +35,8 @@ class PointerInput {
   bool IsPressed(int pointerId) const;
   template <class Fn>
   void ForEach(Fn&& fn) const {
-    for (const auto& [id, data] : pointers_) fn(data);
+    for (const auto& [id, data] : pointers_)
+      fn(data);
   }
 
  private:

@@ -20,8 +20,10 @@ void RawImage::PopulateMesh(MeshSink& sink, const UiRect& rect, SpriteLibrary& s
     tex = white.texture;
     uv = white.uv;
   }
-  const Vector2 corners[4] = {{rect.x, rect.y}, {rect.x + rect.width, rect.y},
-                              {rect.x + rect.width, rect.y + rect.height}, {rect.x, rect.y + rect.height}};
+  const Vector2 corners[4] = {{rect.x, rect.y},
+                              {rect.x + rect.width, rect.y},
+                              {rect.x + rect.width, rect.y + rect.height},
+                              {rect.x, rect.y + rect.height}};
   const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
   sink.Quad(corners, uvs, color, tex);
 }

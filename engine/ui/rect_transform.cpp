@@ -61,12 +61,16 @@ void RectTransform::Describe(Fields& f) {
   f.Field("pivot", pivot);
   f.Field("anchoredPosition", anchoredPosition);
   f.Field("sizeDelta", sizeDelta);
-  f.Property<Vector2>("offsetMin", [this] { return OffsetMin(); }, [this](Vector2 v) { SetOffsetMin(v); });
-  f.Property<Vector2>("offsetMax", [this] { return OffsetMax(); }, [this](Vector2 v) { SetOffsetMax(v); });
-  f.Property<Vector2>("size", [this] { return Rect().Size(); }, [this](Vector2 v) {
-    SetSizeWithCurrentAnchors(Axis::Horizontal, v.x);
-    SetSizeWithCurrentAnchors(Axis::Vertical, v.y);
-  });
+  f.Property<Vector2>(
+      "offsetMin", [this] { return OffsetMin(); }, [this](Vector2 v) { SetOffsetMin(v); });
+  f.Property<Vector2>(
+      "offsetMax", [this] { return OffsetMax(); }, [this](Vector2 v) { SetOffsetMax(v); });
+  f.Property<Vector2>(
+      "size", [this] { return Rect().Size(); },
+      [this](Vector2 v) {
+        SetSizeWithCurrentAnchors(Axis::Horizontal, v.x);
+        SetSizeWithCurrentAnchors(Axis::Vertical, v.y);
+      });
 }
 
 UiRect RectTransform::ParentRect() const {
@@ -98,7 +102,8 @@ std::array<Vector3, 4> RectTransform::LocalCorners() const {
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
   std::array<Vector3, 4> corners = LocalCorners();
   const Matrix4 m = transform().LocalToWorldMatrix();
-  for (Vector3& c : corners) c = Vector3(m * Vector4(c, 1.0f));
+  for (Vector3& c : corners)
+    c = Vector3(m * Vector4(c, 1.0f));
   return corners;
 }
 
@@ -190,7 +195,8 @@ void RectTransform::WriteLocalPosition(Vector2 position) {
   const Vector3 lp = transform().LocalPosition();
   // Only real changes are written: every write bumps the Transform's version, which physics
   // and rendering watch.
-  if (lp.x != position.x || lp.y != position.y) transform().SetLocalPosition({position.x, position.y, lp.z});
+  if (lp.x != position.x || lp.y != position.y)
+    transform().SetLocalPosition({position.x, position.y, lp.z});
   written_ = position;
   hasWritten_ = true;
 }

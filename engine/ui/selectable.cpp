@@ -13,7 +13,9 @@ void Selectable::Describe(Fields& f) {
   f.Method("SetInteractable", &Selectable::SetInteractable);
 }
 
-bool Selectable::IsInteractable() const { return interactable && GroupStateOf(gameObject()).interactable; }
+bool Selectable::IsInteractable() const {
+  return interactable && GroupStateOf(gameObject()).interactable;
+}
 
 SelectionState Selectable::CurrentState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
@@ -28,24 +30,35 @@ void Selectable::ApplyState(SelectionState state, bool instant) {
   if (transition != Transition::ColorTint || !g) return;
   Color c = colors.normalColor;
   switch (state) {
-    case SelectionState::Highlighted: c = colors.highlightedColor; break;
-    case SelectionState::Pressed: c = colors.pressedColor; break;
-    case SelectionState::Disabled: c = colors.disabledColor; break;
-    case SelectionState::Normal: break;
+    case SelectionState::Highlighted:
+      c = colors.highlightedColor;
+      break;
+    case SelectionState::Pressed:
+      c = colors.pressedColor;
+      break;
+    case SelectionState::Disabled:
+      c = colors.disabledColor;
+      break;
+    case SelectionState::Normal:
+      break;
   }
   const float k = colors.colorMultiplier;
-  g->CrossFadeColor({c.r * k, c.g * k, c.b * k, c.a * k}, instant ? 0.0f : colors.fadeDuration, true, true);
+  g->CrossFadeColor({c.r * k, c.g * k, c.b * k, c.a * k}, instant ? 0.0f : colors.fadeDuration,
+                    true, true);
 }
 
 void Selectable::Awake() {
   if (!targetGraphic) targetGraphic.Reset(GetComponent<Graphic>());
 }
 
-void Selectable::OnEnable() { ApplyState(CurrentState(), true); }
+void Selectable::OnEnable() {
+  ApplyState(CurrentState(), true);
+}
 
 void Selectable::OnDisable() {
   pointerInside_ = pointerDown_ = false;
-  if (Graphic* g = targetGraphic.Get(); g && transition == Transition::ColorTint) g->SetTint(Color::White());
+  if (Graphic* g = targetGraphic.Get(); g && transition == Transition::ColorTint)
+    g->SetTint(Color::White());
   shown_ = SelectionState::Normal;
 }
 

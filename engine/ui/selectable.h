@@ -10,7 +10,10 @@ namespace engine::ui {
 
 class Graphic;
 
-enum class Transition { None, ColorTint };
+enum class Transition {
+  None,
+  ColorTint
+};
 RC_ENUM_NAMES(Transition, "None", "ColorTint")
 
 struct ColorBlock {
@@ -30,7 +33,12 @@ struct ColorBlock {
   }
 };
 
-enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
+enum class SelectionState {
+  Normal,
+  Highlighted,
+  Pressed,
+  Disabled
+};
 
 class Selectable : public Component,
                    public IPointerDownHandler,

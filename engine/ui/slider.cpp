@@ -37,7 +37,9 @@ float Slider::NormalizedValue() const {
   return Math::InverseLerp(minValue, maxValue, Value());
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(Math::Lerp(minValue, maxValue, t)); }
+void Slider::SetNormalizedValue(float t) {
+  SetValue(Math::Lerp(minValue, maxValue, t));
+}
 
 void Slider::Set(float v, bool notify) {
   const float next = Clamped(v);
@@ -134,6 +136,8 @@ void Slider::OnDrag(const PointerEventData& e) {
   if (MayDrag()) FollowPointer(e.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& e) {
+  e.useDragThreshold = false;
+}
 
 }  // namespace engine::ui

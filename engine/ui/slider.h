@@ -12,10 +12,17 @@ namespace engine::ui {
 
 class RectTransform;
 
-enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+enum class SliderDirection {
+  LeftToRight,
+  RightToLeft,
+  BottomToTop,
+  TopToBottom
+};
 RC_ENUM_NAMES(SliderDirection, "LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom")
 
-class Slider final : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider final : public Selectable,
+                     public IDragHandler,
+                     public IInitializePotentialDragHandler {
   RC_COMPONENT(Slider)
 
  public:
@@ -54,8 +61,14 @@ class Slider final : public Selectable, public IDragHandler, public IInitializeP
  private:
   float Clamped(float v) const;
   void Set(float v, bool notify);
-  int AxisIndex() const { return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1; }
-  bool Reversed() const { return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom; }
+  int AxisIndex() const {
+    return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft
+               ? 0
+               : 1;
+  }
+  bool Reversed() const {
+    return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+  }
   bool MayDrag() const { return IsActiveAndEnabled() && IsInteractable(); }
   void FollowPointer(Vector2 screen);
   RectTransform* ContainerOf(RectTransform* r) const;

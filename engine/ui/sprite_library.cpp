@@ -14,12 +14,13 @@ namespace engine::ui {
 namespace {
 
 constexpr int kPageSize = 2048;
-constexpr int kPadding = 2;         // pixels around each picture, copies of its edge
+constexpr int kPadding = 2;          // pixels around each picture, copies of its edge
 constexpr int kLargestPacked = 512;  // bigger pictures get a texture of their own
 
 std::string Lower(std::string_view s) {
   std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : out)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
 }
 
@@ -29,10 +30,12 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height) {
   unsigned char header[24];
   if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
   static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  if (!std::equal(signature, signature + 8, header) || std::string_view(reinterpret_cast<char*>(header + 12), 4) != "IHDR")
+  if (!std::equal(signature, signature + 8, header) ||
+      std::string_view(reinterpret_cast<char*>(header + 12), 4) != "IHDR")
     return false;
   auto be = [&](int at) {
-    return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 | int(header[at + 3]);
+    return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 |
+           int(header[at + 3]);
   };
   width = be(16);
   height = be(20);
@@ -70,7 +73,8 @@ SpriteLibrary::~SpriteLibrary() = default;
 std::string SpriteLibrary::Key(std::string_view name) {
   std::string key = Lower(name);
   std::replace(key.begin(), key.end(), '\\', '/');
-  while (!key.empty() && key.front() == '/') key.erase(key.begin());
+  while (!key.empty() && key.front() == '/')
+    key.erase(key.begin());
   if (key.size() > 4 && key.compare(key.size() - 4, 4, ".png") == 0) key.resize(key.size() - 4);
   return key;
 }
@@ -110,8 +114,8 @@ void SpriteLibrary::LoadPictureList() {
     s.name = Key(it.key());
     s.width = p.value("width", 0);
     s.height = p.value("height", 0);
-    if (auto pv = p.find("pivot"); pv != p.end() && pv->is_array() && pv->size() == 2 && (*pv)[0].is_number() &&
-                                   (*pv)[1].is_number())
+    if (auto pv = p.find("pivot"); pv != p.end() && pv->is_array() && pv->size() == 2 &&
+                                   (*pv)[0].is_number() && (*pv)[1].is_number())
       s.pivot = {(*pv)[0].get<float>(), (*pv)[1].get<float>()};
     if (auto b = p.find("border"); b != p.end()) {
       if (b->is_number()) {
@@ -119,7 +123,8 @@ void SpriteLibrary::LoadPictureList() {
         s.border = {v, v, v, v};
       } else if (b->is_array() && b->size() == 4) {
         for (int k = 0; k < 4; ++k)
-          if ((*b)[static_cast<std::size_t>(k)].is_number()) s.border[k] = (*b)[static_cast<std::size_t>(k)].get<float>();
+          if ((*b)[static_cast<std::size_t>(k)].is_number())
+            s.border[k] = (*b)[static_cast<std::size_t>(k)].get<float>();
       }
     }
     if (s.width <= 0 || s.height <= 0) {
@@ -154,9 +159,10 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
     if (slash != std::string::npos) {
       const BitmapFont* font = Font(key.substr(6, slash - 6));
       const std::string codeText = key.substr(slash + 1);
-      const bool digits = !codeText.empty() && std::all_of(codeText.begin(), codeText.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c));
-      });
+      const bool digits =
+          !codeText.empty() && std::all_of(codeText.begin(), codeText.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+          });
       if (font && digits && codeText.size() < 8 && font->Has(std::stoi(codeText))) {
         Sprite s;
         s.name = key;
@@ -179,7 +185,8 @@ const BitmapFont* SpriteLibrary::Font(std::string_view name) {
   std::unique_ptr<BitmapFont> font;
   const std::filesystem::path file = AssetFile("fonts/" + key + "/font.json");
   if (file.empty()) {
-    Log::Warning("UI: no font named " + std::string(name) + " in " + Resources::AssetsPath() + "/fonts");
+    Log::Warning("UI: no font named " + std::string(name) + " in " + Resources::AssetsPath() +
+                 "/fonts");
   } else {
     std::ifstream in(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -195,7 +202,8 @@ const BitmapFont* SpriteLibrary::Font(std::string_view name) {
 SpriteLibrary::Page& SpriteLibrary::NewPage() {
   auto page = std::make_unique<Page>();
   page->pixels = render::Image::Filled(kPageSize, kPageSize, 255, 255, 255, 0);
-  page->texture = std::make_shared<render::Texture>(page->pixels, "ui atlas " + std::to_string(pages_.size()));
+  page->texture =
+      std::make_shared<render::Texture>(page->pixels, "ui atlas " + std::to_string(pages_.size()));
   page->texture->SetMipmaps(false);
   page->texture->SetWrap(render::TextureWrap::Clamp);
   pages_.push_back(std::move(page));
@@ -228,7 +236,8 @@ bool SpriteLibrary::Pack(const std::string& key, const render::Image& image) {
   const float left = float(x + kPadding), top = float(y + kPadding);
   Slot slot;
   slot.page = pageIndex;
-  slot.uv = {left / W, 1.0f - (top + float(image.height)) / H, (left + float(image.width)) / W, 1.0f - top / H};
+  slot.uv = {left / W, 1.0f - (top + float(image.height)) / H, (left + float(image.width)) / W,
+             1.0f - top / H};
   slots_[key] = slot;
   return true;
 }
@@ -256,7 +265,8 @@ void SpriteLibrary::PackFolder(const std::string& folderKey, const std::filesyst
     return a.image.height != b.image.height ? a.image.height > b.image.height : a.key < b.key;
   });
   for (Loaded& l : loaded) {
-    if (l.image.width > kLargestPacked || l.image.height > kLargestPacked || !Pack(l.key, l.image)) {
+    if (l.image.width > kLargestPacked || l.image.height > kLargestPacked ||
+        !Pack(l.key, l.image)) {
       auto texture = std::make_shared<render::Texture>(std::move(l.image), l.key);
       texture->SetWrap(render::TextureWrap::Clamp);
       Slot slot;
@@ -280,7 +290,8 @@ SpriteTexture SpriteLibrary::Place(const Sprite& sprite) {
     const std::size_t slash = sprite.name.rfind('/');
     const std::filesystem::path file = AssetFile(sprite.file);
     if (!file.empty())
-      PackFolder(slash == std::string::npos ? std::string() : sprite.name.substr(0, slash), file.parent_path());
+      PackFolder(slash == std::string::npos ? std::string() : sprite.name.substr(0, slash),
+                 file.parent_path());
     it = slots_.find(sprite.name);
     if (it == slots_.end()) {
       Log::Warning("UI: cannot read the pixels of " + sprite.file + "; drawing it plain");

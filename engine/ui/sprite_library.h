@@ -32,11 +32,11 @@ struct SpriteTexture {
 };
 
 struct Sprite {
-  std::string name;       // as normalised: lower case, no extension
-  std::string file;       // path relative to the asset folder
-  int width = 0;          // pixels
+  std::string name;  // as normalised: lower case, no extension
+  std::string file;  // path relative to the asset folder
+  int width = 0;     // pixels
   int height = 0;
-  Vector2 pivot{0.5f, 0.5f};  // fraction of the size, from the bottom-left
+  Vector2 pivot{0.5f, 0.5f};   // fraction of the size, from the bottom-left
   Vector4 border{0, 0, 0, 0};  // nine-slice border in pixels: left, bottom, right, top
 
   // Filled by the library once the pixels are placed.

@@ -48,8 +48,10 @@ Vector2 Text::PreferredTextSize() {
   if (!ui || !Prepare(ui->Sprites()) || font_->lineHeight <= 0) return {0, 0};
   const float scale = fontSize / float(font_->lineHeight);
   float width = 0;
-  for (const Line& l : lines_) width = std::max(width, l.width * scale);
-  const float height = lines_.empty() ? 0 : fontSize + float(lines_.size() - 1) * fontSize * lineSpacing;
+  for (const Line& l : lines_)
+    width = std::max(width, l.width * scale);
+  const float height =
+      lines_.empty() ? 0 : fontSize + float(lines_.size() - 1) * fontSize * lineSpacing;
   return {width, height};
 }
 
@@ -58,7 +60,8 @@ void Text::PopulateMesh(MeshSink& sink, const UiRect& rect, SpriteLibrary& sprit
   const float scale = fontSize / float(font_->lineHeight);
   const float step = fontSize * lineSpacing;
   const float blockHeight = fontSize + float(lines_.size() - 1) * step;
-  const float top = rect.y + rect.height - (rect.height - blockHeight) * AnchorFractionFromTop(alignment);
+  const float top =
+      rect.y + rect.height - (rect.height - blockHeight) * AnchorFractionFromTop(alignment);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
     float x = rect.x + (rect.width - line.width * scale) * AnchorFractionX(alignment);
@@ -69,7 +72,8 @@ void Text::PopulateMesh(MeshSink& sink, const UiRect& rect, SpriteLibrary& sprit
       if (g.sprite && w > 0) {
         const SpriteTexture tex = sprites.TextureOf(*g.sprite);
         const Vector2 corners[4] = {{x, y0}, {x + w, y0}, {x + w, y1}, {x, y1}};
-        const Vector2 uvs[4] = {{tex.uv.x, tex.uv.y}, {tex.uv.z, tex.uv.y}, {tex.uv.z, tex.uv.w}, {tex.uv.x, tex.uv.w}};
+        const Vector2 uvs[4] = {
+            {tex.uv.x, tex.uv.y}, {tex.uv.z, tex.uv.y}, {tex.uv.z, tex.uv.w}, {tex.uv.x, tex.uv.w}};
         sink.Quad(corners, uvs, color, tex.texture);
       }
       x += w;

@@ -22,7 +22,8 @@ void Toggle::Describe(Fields& f) {
 
 void Toggle::ShowCheck(bool instant) {
   if (Graphic* g = graphic.Get())
-    g->CrossFadeAlpha(isOn ? 1.0f : 0.0f, instant || toggleTransition == ToggleTransition::None ? 0.0f : 0.1f, true);
+    g->CrossFadeAlpha(isOn ? 1.0f : 0.0f,
+                      instant || toggleTransition == ToggleTransition::None ? 0.0f : 0.1f, true);
 }
 
 void Toggle::SetGroup(ToggleGroup* newGroup) {
@@ -81,7 +82,8 @@ void ToggleGroup::Describe(Fields& f) {
 void ToggleGroup::Register(Toggle& toggle) {
   if (ToggleGroup* old = toggle.registeredIn_.Get(); old && old != this) old->Unregister(toggle);
   toggle.registeredIn_.Reset(this);
-  if (std::none_of(toggles_.begin(), toggles_.end(), [&](const Ref<Toggle>& t) { return t.Get() == &toggle; }))
+  if (std::none_of(toggles_.begin(), toggles_.end(),
+                   [&](const Ref<Toggle>& t) { return t.Get() == &toggle; }))
     toggles_.emplace_back(&toggle);
 }
 
@@ -103,7 +105,8 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-  return std::any_of(toggles_.begin(), toggles_.end(), [](const Ref<Toggle>& t) { return t && t->isOn; });
+  return std::any_of(toggles_.begin(), toggles_.end(),
+                     [](const Ref<Toggle>& t) { return t && t->isOn; });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {

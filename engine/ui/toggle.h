@@ -9,7 +9,10 @@ namespace engine::ui {
 
 class ToggleGroup;
 
-enum class ToggleTransition { None, Fade };
+enum class ToggleTransition {
+  None,
+  Fade
+};
 RC_ENUM_NAMES(ToggleTransition, "None", "Fade")
 
 class Toggle final : public Selectable, public IPointerClickHandler {

@@ -1,5 +1,20 @@
 #pragma once
-// Everything a game script needs from the UI module.
+// Everything a game script needs from the UI module. A canvas in a data file:
+//
+//   {"name": "Hud", "components": [
+//      {"type": "Canvas", "sortingOrder": 1},
+//      {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+//       "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
+//    "children": [
+//      {"name": "Pause", "components": [
+//         {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+//          "anchoredPosition": [-20, -20], "sizeDelta": [96, 96]},
+//         {"type": "Image", "sprite": "ui/button", "imageType": "Sliced", "color": "#202430d0"},
+//         {"type": "Button", "onClick": [{"target": "Hud", "component": "HudCanvasScript",
+//                                         "method": "PauseEnable"}]}]}]}
+//
+// (a RectTransform is added where a Canvas or a graphic has none). Scenarios click and drag
+// with ui_simulate.h; the frame hook is UiSystem.
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

@@ -24,12 +24,14 @@ bool IsInside(const GameObject* hit, const GameObject& object) {
 // The centre of an object able to take the pointer, or nothing (with a log line).
 std::optional<Vector2> Target(GameObject& object, std::string_view action) {
   if (!object.ActiveInHierarchy()) {
-    Log::Warning("UI: cannot " + std::string(action) + " " + ObjectPathOf(&object) + ": it is not active");
+    Log::Warning("UI: cannot " + std::string(action) + " " + ObjectPathOf(&object) +
+                 ": it is not active");
     return std::nullopt;
   }
   const RectTransform* rt = object.GetComponent<RectTransform>();
   if (!rt) {
-    Log::Warning("UI: cannot " + std::string(action) + " " + ObjectPathOf(&object) + ": it has no RectTransform");
+    Log::Warning("UI: cannot " + std::string(action) + " " + ObjectPathOf(&object) +
+                 ": it has no RectTransform");
     return std::nullopt;
   }
   return ScreenCenterOf(*rt);
@@ -106,8 +108,14 @@ bool DragObject(GameObject& object, Vector2 screenDelta, int steps) {
   return landed;
 }
 
-void SimulatePointerDown(Vector2 screen) { CurrentInput().TouchBegin(kScriptedFinger, screen); }
-void SimulatePointerMove(Vector2 screen) { CurrentInput().TouchMove(kScriptedFinger, screen); }
-void SimulatePointerUp(Vector2 screen) { CurrentInput().TouchEnd(kScriptedFinger, screen); }
+void SimulatePointerDown(Vector2 screen) {
+  CurrentInput().TouchBegin(kScriptedFinger, screen);
+}
+void SimulatePointerMove(Vector2 screen) {
+  CurrentInput().TouchMove(kScriptedFinger, screen);
+}
+void SimulatePointerUp(Vector2 screen) {
+  CurrentInput().TouchEnd(kScriptedFinger, screen);
+}
 
 }  // namespace engine::ui

@@ -26,7 +26,8 @@ class OverlaySink final : public MeshSink {
     const float a = c.a * alpha_;
     if (a <= 0.0f) return;
     glm::vec2 screen[4];
-    for (int k = 0; k < 4; ++k) screen[k] = glm::vec2(world_ * Vector4(corners[k], 0.0f, 1.0f));
+    for (int k = 0; k < 4; ++k)
+      screen[k] = glm::vec2(world_ * Vector4(corners[k], 0.0f, 1.0f));
     overlay_.AddQuad(screen, uvs, {c.r, c.g, c.b, a}, texture);
   }
 
@@ -40,9 +41,12 @@ class OverlaySink final : public MeshSink {
 }  // namespace
 
 UiSystem::UiSystem()
-    : alive_(std::make_shared<UiSystem*>(this)), pointers_([this](Vector2 p) { return walk_.Raycast(p); }) {}
+    : alive_(std::make_shared<UiSystem*>(this)),
+      pointers_([this](Vector2 p) { return walk_.Raycast(p); }) {}
 
-UiSystem::~UiSystem() { *alive_ = nullptr; }
+UiSystem::~UiSystem() {
+  *alive_ = nullptr;
+}
 
 void UiSystem::FollowRenderSystem() {
   RenderSystem* rs = Engine::HasCurrent() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
@@ -87,13 +91,16 @@ UiSystem& UiSystem::Ensure(Engine& engine) {
 }
 
 void UiSystem::WarnMissing() {
-  static constexpr std::string_view kText = "UI: a canvas was enabled but the engine has no UiSystem";
-  if (!Log::Contains(kText)) Log::Warning(std::string(kText) + "; nothing will be laid out, drawn or clicked");
+  static constexpr std::string_view kText =
+      "UI: a canvas was enabled but the engine has no UiSystem";
+  if (!Log::Contains(kText))
+    Log::Warning(std::string(kText) + "; nothing will be laid out, drawn or clicked");
 }
 
 void UiSystem::SetScreenSize(std::optional<Vector2> pixels) {
   if (pixels && (!(pixels->x > 0) || !(pixels->y > 0))) {
-    Log::Warning("UI: ignoring a screen size of " + std::to_string(pixels->x) + " x " + std::to_string(pixels->y));
+    Log::Warning("UI: ignoring a screen size of " + std::to_string(pixels->x) + " x " +
+                 std::to_string(pixels->y));
     return;
   }
   fixedScreen_ = pixels;
@@ -102,7 +109,8 @@ void UiSystem::SetScreenSize(std::optional<Vector2> pixels) {
 
 bool UiSystem::IsDrawing() const {
   if (drawing_) return *drawing_;
-  const RenderSystem* rs = Engine::HasCurrent() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
+  const RenderSystem* rs =
+      Engine::HasCurrent() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
   return rs && rs->HasGpu();
 }
 
@@ -120,7 +128,8 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
   for (const Ref<Canvas>& r : canvases_)
     if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->EnableSerial() < b->EnableSerial();
+    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                              : a->EnableSerial() < b->EnableSerial();
   });
   return roots;
 }
@@ -152,7 +161,9 @@ void UiSystem::BuildOverlay() {
   for (const DrawEntry& e : walk_.Entries()) {
     Graphic* g = e.graphic.Get();
     if (!g || e.alpha <= 0.0f) continue;
-    overlay_.SetClip(e.clip >= 0 ? std::optional<render::Rect>(clips[static_cast<std::size_t>(e.clip)]) : std::nullopt);
+    overlay_.SetClip(e.clip >= 0
+                         ? std::optional<render::Rect>(clips[static_cast<std::size_t>(e.clip)])
+                         : std::nullopt);
     sink.Set(e.world, g->Tint(), e.alpha);
     g->PopulateMesh(sink, e.rect, sprites_);
   }
@@ -175,21 +186,28 @@ void UiSystem::Render() {
     overlay_.Begin(screen_);
 }
 
-void UiSystem::SceneUnloading() { pointers_.Clear(); }
+void UiSystem::SceneUnloading() {
+  pointers_.Clear();
+}
 
 void UiSystem::ProcessInput() {
   const InputState& in = CurrentInput();
   const Vector2 mouse = in.MousePosition();
-  if (in.GetMouseButtonDown(0)) {
-    pointers_.Press(kMousePointer, mouse, false);
-    pointers_.Move(kMousePointer, mouse, false);
-  } else if (in.GetMouseButtonUp(0)) {
-    pointers_.Release(kMousePointer, mouse, false);
-  } else {
-    pointers_.Move(kMousePointer, mouse, false);
+  // A phone has no mouse: its position stays at the origin and must not hover what is there.
+  mouseSeen_ =
+      mouseSeen_ || mouse != Vector2(0, 0) || in.GetMouseButton(0) || in.GetMouseButtonUp(0);
+  if (mouseSeen_) {
+    if (in.GetMouseButtonDown(0)) {
+      pointers_.Press(kMousePointer, mouse, false);
+      pointers_.Move(kMousePointer, mouse, false);
+    } else if (in.GetMouseButtonUp(0)) {
+      pointers_.Release(kMousePointer, mouse, false);
+    } else {
+      pointers_.Move(kMousePointer, mouse, false);
+    }
+    if (const Vector2 scroll = in.MouseScrollDelta(); scroll.x != 0 || scroll.y != 0)
+      pointers_.Scroll(kMousePointer, mouse, scroll);
   }
-  if (const Vector2 scroll = in.MouseScrollDelta(); scroll.x != 0 || scroll.y != 0)
-    pointers_.Scroll(kMousePointer, mouse, scroll);
 
   for (const Touch& t : in.Touches()) {
     switch (t.phase) {
@@ -209,8 +227,12 @@ void UiSystem::ProcessInput() {
   }
 }
 
-void UiSystem::PointerDown(int pointerId, Vector2 screen) { pointers_.Press(pointerId, screen, true); }
-void UiSystem::PointerMove(int pointerId, Vector2 screen) { pointers_.Move(pointerId, screen, true); }
+void UiSystem::PointerDown(int pointerId, Vector2 screen) {
+  pointers_.Press(pointerId, screen, true);
+}
+void UiSystem::PointerMove(int pointerId, Vector2 screen) {
+  pointers_.Move(pointerId, screen, true);
+}
 void UiSystem::PointerUp(int pointerId, Vector2 screen) {
   pointers_.Release(pointerId, screen, true);
   pointers_.Forget(pointerId);

@@ -104,6 +104,7 @@ class UiSystem final : public EngineSystem {
   void FollowRenderSystem();
 
   Vector2 screen_{1280, 720};
+  bool mouseSeen_ = false;
   std::optional<Vector2> fixedScreen_;
   std::optional<bool> drawing_;
   // The render system whose overlay pass is ours; the pass holds `alive_` so it does nothing

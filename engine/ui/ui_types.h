@@ -15,14 +15,24 @@ struct UiRect {
   Vector2 Size() const { return {width, height}; }
   Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   // Edges count as inside, so a point on the border of two touching widgets hits both.
-  bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+  bool Contains(Vector2 p) const {
+    return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+  }
   bool operator==(const UiRect&) const = default;
 };
 
-enum class Axis { Horizontal, Vertical };
+enum class Axis {
+  Horizontal,
+  Vertical
+};
 RC_ENUM_NAMES(Axis, "Horizontal", "Vertical")
 
-enum class Edge { Left, Right, Top, Bottom };
+enum class Edge {
+  Left,
+  Right,
+  Top,
+  Bottom
+};
 RC_ENUM_NAMES(Edge, "Left", "Right", "Top", "Bottom")
 
 // Where content sits inside its rectangle (text lines, the children of a layout group).
@@ -41,7 +51,9 @@ RC_ENUM_NAMES(TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft"
               "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight")
 
 // 0, 0.5 or 1 along x (left to right) for an anchor.
-inline float AnchorFractionX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+inline float AnchorFractionX(TextAnchor a) {
+  return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
 // 0, 0.5 or 1 measured from the top (upper 0, lower 1).
 inline float AnchorFractionFromTop(TextAnchor a) {
   return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
@@ -61,6 +73,8 @@ struct RectOffset {
 };
 
 // Colour channels multiplied.
-inline Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+inline Color Multiply(const Color& a, const Color& b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace engine::ui

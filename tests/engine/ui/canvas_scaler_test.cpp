@@ -20,7 +20,8 @@ TEST_F(CanvasScalerTest, ScaleForDesktopAndPhoneShapedScreens) {
       {"phone, match width", ScreenMatchMode::MatchWidthOrHeight, 0.0f, phone, 2340.0f / 1280.0f},
       {"phone, match height", ScreenMatchMode::MatchWidthOrHeight, 1.0f, phone, 1.5f},
       // Halfway on a log scale: the geometric mean of the two fits.
-      {"phone, match half", ScreenMatchMode::MatchWidthOrHeight, 0.5f, phone, std::sqrt(2340.0f / 1280.0f * 1.5f)},
+      {"phone, match half", ScreenMatchMode::MatchWidthOrHeight, 0.5f, phone,
+       std::sqrt(2340.0f / 1280.0f * 1.5f)},
       {"phone, expand", ScreenMatchMode::Expand, 0.0f, phone, 1.5f},
       {"phone, shrink", ScreenMatchMode::Shrink, 0.0f, phone, 2340.0f / 1280.0f},
       {"match clamped above 1", ScreenMatchMode::MatchWidthOrHeight, 3.0f, phone, 1.5f},
@@ -55,14 +56,16 @@ using CanvasLayoutTest = UiTest;
 TEST_F(CanvasLayoutTest, OneLayoutOnBothScreens) {
   GameObject* canvas = MakeCanvas("Hud", 0, {1280, 720}, 0.5f);
   GameObject* pause = MakeRect("Pause", canvas, {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {100, 100});
-  GameObject* stick = MakeRect("Stick", canvas, {0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 200}, {256, 256});
+  GameObject* stick =
+      MakeRect("Stick", canvas, {0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 200}, {256, 256});
   GameObject* bar = MakeRect("Bar", canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 60});
 
   struct Screen {
     Vector2 size;
     float scale;
   };
-  for (const Screen& s : {Screen{{1280, 720}, 1.0f}, Screen{{2340, 1080}, std::sqrt(2340.0f / 1280.0f * 1.5f)}}) {
+  for (const Screen& s :
+       {Screen{{1280, 720}, 1.0f}, Screen{{2340, 1080}, std::sqrt(2340.0f / 1280.0f * 1.5f)}}) {
     SCOPED_TRACE(s.size.x);
     ui->SetScreenSize(s.size);
     Frame();

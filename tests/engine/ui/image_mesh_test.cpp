@@ -17,7 +17,8 @@ ImageShape Filled(FillMethod method, int origin, float amount, bool clockwise = 
 std::pair<Vector2, Vector2> Bounds(const std::vector<LocalQuad>& quads) {
   Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
   for (const auto& q : quads)
-    for (const auto& c : q.corners) lo = glm::min(lo, c), hi = glm::max(hi, c);
+    for (const auto& c : q.corners)
+      lo = glm::min(lo, c), hi = glm::max(hi, c);
   return {lo, hi};
 }
 
@@ -68,7 +69,8 @@ TEST(ImageMesh, FillsGrowFromTheirOrigin) {
   EXPECT_THAT(Bounds(quads).second, Near2(Vector2(100, 50), 1e-3f));
   // Texture coordinates follow the corners.
   for (const auto& q : quads)
-    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(q.uvs[k].x * 100, q.corners[k].x);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_FLOAT_EQ(q.uvs[k].x * 100, q.corners[k].x);
 }
 
 TEST(ImageMesh, NineSliceKeepsCornersAndShrinksThemWhenSmall) {

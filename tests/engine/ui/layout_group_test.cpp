@@ -11,7 +11,8 @@ class LayoutGroupTest : public UiTest {
     // A 400 x 100 row with its bottom-left corner at the screen's origin.
     row = MakeRect("Row", canvas, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 100});
   }
-  GameObject* Child(const std::string& name, Vector2 size, float preferredWidth = -1, float flexibleWidth = -1) {
+  GameObject* Child(const std::string& name, Vector2 size, float preferredWidth = -1,
+                    float flexibleWidth = -1) {
     GameObject* go = MakeRect(name, row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
     if (preferredWidth >= 0 || flexibleWidth >= 0) {
       auto* e = go->AddComponent<LayoutElement>();

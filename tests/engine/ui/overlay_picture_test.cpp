@@ -1,7 +1,6 @@
-#include "ui_fixture.h"
-
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
+#include "ui_fixture.h"
 
 namespace uitest {
 namespace {
@@ -24,7 +23,8 @@ class OverlayPictureTest : public UiTest {
     const std::uint32_t p = image.PixelRgba(x, image.height - 1 - yFromBottom);
     return {int(p >> 24), int((p >> 16) & 0xff), int((p >> 8) & 0xff)};
   }
-  Image* Box(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size, Color color) {
+  Image* Box(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
+             Color color) {
     GameObject* go = MakeRect(name, parent, anchor, anchor, {0.5f, 0.5f}, pos, size);
     Image* image = go->AddComponent<Image>();
     image->sprite = "ui/box";
@@ -48,8 +48,12 @@ TEST_F(OverlayPictureTest, WidgetsAppearWhereTheyAreLaidOut) {
   dial->fillAmount = 0.25f;  // from the bottom, clockwise: the lower-left quarter
   Image* needle = Box(canvas, "Needle", {0, 1}, {60, -60}, {6, 80}, {1, 1, 1, 1});
   needle->transform().SetLocalEulerAngles({0, 0, -90});  // lying flat, pointing right
-  Box(canvas, "Faded", {1, 0}, {-40, 40}, {40, 40}, {1, 1, 0, 1})->gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
-  GameObject* label = MakeRect("Label", canvas, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -4}, {100, 20});
+  Box(canvas, "Faded", {1, 0}, {-40, 40}, {40, 40}, {1, 1, 0, 1})
+      ->gameObject()
+      .AddComponent<CanvasGroup>()
+      ->alpha = 0.5f;
+  GameObject* label =
+      MakeRect("Label", canvas, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -4}, {100, 20});
   Text* text = label->AddComponent<Text>();
   text->text = "IIIII";
   text->fontSize = 20;  // glyphs of 8 x 20 pixels
@@ -60,10 +64,10 @@ TEST_F(OverlayPictureTest, WidgetsAppearWhereTheyAreLaidOut) {
   ASSERT_EQ(shot.width, 320);
   render::WritePng(::testing::TempDir() + "ui_overlay_320.png", shot);
 
-  EXPECT_EQ(At(shot, 5, 120), glm::ivec3(0, 0, 128));      // background
-  EXPECT_EQ(At(shot, 50, 50), glm::ivec3(255, 0, 0));      // red box
-  EXPECT_EQ(At(shot, 85, 50), glm::ivec3(0, 0, 128));      // just right of it
-  EXPECT_EQ(At(shot, 305, 225), glm::ivec3(255, 255, 255));  // top-right corner box
+  EXPECT_EQ(At(shot, 5, 120), glm::ivec3(0, 0, 128));                   // background
+  EXPECT_EQ(At(shot, 50, 50), glm::ivec3(255, 0, 0));                   // red box
+  EXPECT_EQ(At(shot, 85, 50), glm::ivec3(0, 0, 128));                   // just right of it
+  EXPECT_EQ(At(shot, 305, 225), glm::ivec3(255, 255, 255));             // top-right corner box
   EXPECT_EQ(At(shot, 160 + 40 - 15, 120 - 15), glm::ivec3(0, 255, 0));  // dial: filled quarter
   EXPECT_EQ(At(shot, 160 + 40 + 15, 120 + 15), glm::ivec3(0, 0, 128));  // the rest is empty
   EXPECT_EQ(At(shot, 60 + 30, 240 - 60), glm::ivec3(255, 255, 255));    // needle lies along x

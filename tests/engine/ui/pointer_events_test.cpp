@@ -79,7 +79,8 @@ TEST_F(PointerEventsTest, AFingerPressesDragsAndLiftsThroughTheInputLayer) {
   Frame();
   CurrentInput().TouchEnd(0, {1200, 700});
   Frame();
-  EXPECT_THAT(probe->log, ::testing::ElementsAre("enter", "down", "begin", "drag", "drag", "up", "end", "exit"));
+  EXPECT_THAT(probe->log, ::testing::ElementsAre("enter", "down", "begin", "drag", "drag", "up",
+                                                 "end", "exit"));
   EXPECT_FALSE(ui->IsPointerOverUI(0));
 }
 
@@ -162,7 +163,8 @@ TEST_F(PointerEventsTest, ScriptedFingerGoesThroughTheInputLayer) {
   Frame();
   SimulatePointerUp({400, 400});
   Frame();
-  EXPECT_THAT(probe->log, ::testing::ElementsAre("enter", "down", "begin", "drag", "up", "end", "exit"));
+  EXPECT_THAT(probe->log,
+              ::testing::ElementsAre("enter", "down", "begin", "drag", "up", "end", "exit"));
   EXPECT_EQ(probe->last.pointerId, kScriptedFinger);
   Frame();
   EXPECT_EQ(Input::TouchCount(), 0);

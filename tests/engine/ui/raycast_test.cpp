@@ -13,10 +13,10 @@ TEST_F(RaycastTest, TopmostWidgetTakesThePointer) {
   GameObject* second = MakeBox("Second", panel, {50, 0}, {200, 100});
   GameObject* popup = MakeBox("Popup", front, {300, 0}, {100, 100});
   ui->LayoutNow();
-  EXPECT_EQ(PointerAt({640 - 120, 360}), first);   // only the first there
-  EXPECT_EQ(PointerAt({640, 360}), second);        // later siblings cover earlier ones
-  EXPECT_EQ(PointerAt({640, 360 + 150}), panel);   // the parent shows around its children
-  EXPECT_EQ(PointerAt({640 + 300, 360}), popup);   // beyond the panel: the other canvas
+  EXPECT_EQ(PointerAt({640 - 120, 360}), first);  // only the first there
+  EXPECT_EQ(PointerAt({640, 360}), second);       // later siblings cover earlier ones
+  EXPECT_EQ(PointerAt({640, 360 + 150}), panel);  // the parent shows around its children
+  EXPECT_EQ(PointerAt({640 + 300, 360}), popup);  // beyond the panel: the other canvas
   EXPECT_EQ(PointerAt({10, 10}), nullptr);
 
   // A higher sorting order wins over hierarchy order.
@@ -45,14 +45,15 @@ TEST_F(RaycastTest, WhatIsLetThroughOrHidden) {
   };
   Image* labelImage = label->GetComponent<Image>();
   const Case cases[] = {
-      {"label not a raycast target", [&] { labelImage->raycastTarget = false; }, [&] { labelImage->raycastTarget = true; }, over},
-      {"label image disabled", [&] { labelImage->SetEnabled(false); }, [&] { labelImage->SetEnabled(true); }, over},
+      {"label not a raycast target", [&] { labelImage->raycastTarget = false; },
+       [&] { labelImage->raycastTarget = true; }, over},
+      {"label image disabled", [&] { labelImage->SetEnabled(false); },
+       [&] { labelImage->SetEnabled(true); }, over},
       {"over inactive", [&] { over->SetActive(false); }, [&] { over->SetActive(true); }, under},
       {"group lets the pointer through",
        [&] { over->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
        [&] { DestroyImmediate(over->GetComponent<CanvasGroup>()); }, under},
-      {"invisible but still blocking",
-       [&] { over->AddComponent<CanvasGroup>()->alpha = 0; },
+      {"invisible but still blocking", [&] { over->AddComponent<CanvasGroup>()->alpha = 0; },
        [&] { DestroyImmediate(over->GetComponent<CanvasGroup>()); }, label},
       {"child group ignores its parent's pass-through",
        [&] {

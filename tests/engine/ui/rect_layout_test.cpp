@@ -15,16 +15,45 @@ struct PlaceCase {
 TEST(PlaceRect, AnchorsPivotsAndSizesInsideAParent) {
   const UiRect parent{-50, -50, 100, 100};
   const PlaceCase cases[] = {
-      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 10}, {0, 0}, {-10, -5, 20, 10}},
+      {"centred",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {20, 10},
+       {0, 0},
+       {-10, -5, 20, 10}},
       {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {20, 10}, {-45, -45}, {0, 0, 20, 10}},
-      {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -20}, {0, 0}, {-45, -40, 90, 80}},
-      {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {30, 30}, {45, 45}, {-30, -30, 30, 30}},
+      {"stretched with margins",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-10, -20},
+       {0, 0},
+       {-45, -40, 90, 80}},
+      {"top-right corner",
+       {1, 1},
+       {1, 1},
+       {1, 1},
+       {-5, -5},
+       {30, 30},
+       {45, 45},
+       {-30, -30, 30, 30}},
       {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 20}, {0, 50}, {-50, -20, 100, 20}},
-      {"middle half, left pivot", {0.25f, 0.5f}, {0.75f, 0.5f}, {0, 0.5f}, {10, 0}, {10, 40}, {-15, 0}, {0, -20, 60, 40}},
+      {"middle half, left pivot",
+       {0.25f, 0.5f},
+       {0.75f, 0.5f},
+       {0, 0.5f},
+       {10, 0},
+       {10, 40},
+       {-15, 0},
+       {0, -20, 60, 40}},
   };
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const Placement p = PlaceRect(parent, c.anchorMin, c.anchorMax, c.pivot, c.position, c.sizeDelta);
+    const Placement p =
+        PlaceRect(parent, c.anchorMin, c.anchorMax, c.pivot, c.position, c.sizeDelta);
     EXPECT_THAT(p.pivotPosition, Near2(c.pivotAt, 1e-4f));
     EXPECT_NEAR(p.rect.x, c.rect.x, 1e-4f);
     EXPECT_NEAR(p.rect.y, c.rect.y, 1e-4f);
@@ -38,7 +67,8 @@ using RectTransformTest = UiTest;
 TEST_F(RectTransformTest, WidgetPositionsAreScreenPixels) {
   GameObject* canvas = MakeCanvas();
   GameObject* corner = MakeRect("Corner", canvas, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50});
-  GameObject* centre = MakeRect("Centre", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  GameObject* centre =
+      MakeRect("Centre", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
   ui->LayoutNow();
   EXPECT_THAT(ScreenPos(corner), Near2(Vector2(1270, 710), 1e-3f));
   EXPECT_THAT(ScreenPos(centre), Near2(Vector2(640, 360), 1e-3f));
@@ -101,7 +131,8 @@ TEST_F(RectTransformTest, ObjectsWithoutRectanglesActAsZeroSizedParents) {
   GameObject* canvas = MakeCanvas();
   GameObject* group = engine.Scene().CreateObject("Group", &canvas->transform());
   group->transform().SetLocalPosition({100, 0, 0});
-  GameObject* child = MakeRect("Child", group, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {5, 5}, {10, 10});
+  GameObject* child =
+      MakeRect("Child", group, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {5, 5}, {10, 10});
   ui->LayoutNow();
   EXPECT_THAT(ScreenPos(child), Near2(Vector2(745, 365), 1e-3f));
 }

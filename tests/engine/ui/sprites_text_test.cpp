@@ -1,6 +1,5 @@
-#include "ui_fixture.h"
-
 #include "engine/render/texture.h"
+#include "ui_fixture.h"
 
 namespace uitest {
 namespace {
@@ -72,11 +71,9 @@ TEST_F(SpritesTextTest, TextSizeFollowsItsLinesAndFontSize) {
     Vector2 size;
   };
   const Case cases[] = {
-      {"AB", {20, 20}},
-      {"AB\nA", {20, 40}},
-      {"A?A", {24, 20}},  // a character the font lacks is skipped
-      {"", {0, 20}},
-      {"\xC3", {0, 20}},  // a broken UTF-8 byte is not a crash
+      {"AB", {20, 20}},  {"AB\nA", {20, 40}},
+      {"A?A", {24, 20}},                     // a character the font lacks is skipped
+      {"", {0, 20}},     {"\xC3", {0, 20}},  // a broken UTF-8 byte is not a crash
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -116,7 +113,8 @@ TEST_F(SpritesTextTest, OverlayBatchesPicturesAndTextFromOneAtlas) {
   const render::Texture* atlas = quads[0].texture;
   ASSERT_NE(atlas, nullptr);
   const glm::vec2 uv = (quads[4].uvs[0] + quads[4].uvs[2]) * 0.5f;
-  const auto pixel = atlas->Pixels().PixelRgba(int(uv.x * atlas->Width()), int((1 - uv.y) * atlas->Height()));
+  const auto pixel =
+      atlas->Pixels().PixelRgba(int(uv.x * atlas->Width()), int((1 - uv.y) * atlas->Height()));
   EXPECT_EQ(pixel, 0xff0000ffu);
 
   // Headless by default: laid out, not drawn.

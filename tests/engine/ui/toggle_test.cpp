@@ -11,21 +11,25 @@ class ToggleTest : public UiTest {
     bar = MakeRect("Bar", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 100});
     group = bar->AddComponent<ToggleGroup>();
     for (int i = 0; i < 3; ++i) {
-      GameObject* go = MakeBox("Toggle" + std::to_string(i), bar, {-200.0f + 200.0f * float(i), 0}, {150, 80});
+      GameObject* go =
+          MakeBox("Toggle" + std::to_string(i), bar, {-200.0f + 200.0f * float(i), 0}, {150, 80});
       GameObject* check = MakeBox("Check", go, {0, 0}, {20, 20});
       check->GetComponent<Image>()->raycastTarget = false;
       Toggle* t = go->AddComponent<Toggle>();
       t->isOn = false;
       t->graphic.Reset(check->GetComponent<Image>());
       t->SetGroup(group);
-      t->onValueChanged.AddListener([this, i](const MessageArg& v) { events.push_back({i, ArgToBool(v)}); });
+      t->onValueChanged.AddListener([this, i](const MessageArg& v) {
+        events.push_back({i, ArgToBool(v)});
+      });
       toggles.push_back(t);
     }
     Frame();
   }
   std::vector<bool> States() const {
     std::vector<bool> out;
-    for (const Toggle* t : toggles) out.push_back(t->isOn);
+    for (const Toggle* t : toggles)
+      out.push_back(t->isOn);
     return out;
   }
   GameObject* canvas = nullptr;

@@ -34,8 +34,8 @@ class UiTest : public ::testing::Test {
   void TearDown() override { CurrentInput().Reset(); }
 
   // A screen-space canvas; with a reference resolution it scales with the screen.
-  GameObject* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0, Vector2 reference = {0, 0},
-                         float match = 0.5f) {
+  GameObject* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0,
+                         Vector2 reference = {0, 0}, float match = 0.5f) {
     GameObject* go = engine.Scene().CreateObject(name);
     go->AddComponent<RectTransform>();
     if (reference.x > 0) {
@@ -49,8 +49,9 @@ class UiTest : public ::testing::Test {
   }
 
   // A rectangle under `parent` with explicit placement.
-  GameObject* MakeRect(const std::string& name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax,
-                       Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
+  GameObject* MakeRect(const std::string& name, GameObject* parent, Vector2 anchorMin,
+                       Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
+                       Vector2 sizeDelta) {
     GameObject* go = engine.Scene().CreateObject(name, parent ? &parent->transform() : nullptr);
     auto* rt = go->AddComponent<RectTransform>();
     rt->anchorMin = anchorMin;
@@ -63,7 +64,8 @@ class UiTest : public ::testing::Test {
 
   // A centred box of the given size at a position from the parent's centre, with an image.
   GameObject* MakeBox(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
-    GameObject* go = MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    GameObject* go =
+        MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     go->AddComponent<Image>();
     return go;
   }
@@ -74,7 +76,8 @@ class UiTest : public ::testing::Test {
     return {p.x, p.y};
   }
   void Frame(int count = 1) {
-    for (int i = 0; i < count; ++i) engine.Frame(kFrame);
+    for (int i = 0; i < count; ++i)
+      engine.Frame(kFrame);
   }
 
   Engine engine;

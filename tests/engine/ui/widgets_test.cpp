@@ -1,7 +1,6 @@
+#include "engine/core/scene_file.h"
 #include "recorder.h"
 #include "ui_fixture.h"
-
-#include "engine/core/scene_file.h"
 
 namespace uitest {
 namespace {
@@ -11,16 +10,17 @@ const char* kHud = R"([
   {"name": "Hud", "components": [
      {"type": "RectTransform"},
      {"type": "Canvas"},
-     {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-      "matchWidthOrHeight": 0.5},
+     {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+      "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
      {"type": "Recorder"}],
    "children": [
      {"name": "Pause", "components": [
         {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
          "anchoredPosition": [-10, -10], "sizeDelta": [80, 80]},
         {"type": "Image", "color": "#ffcc00"},
-        {"type": "Button", "onClick": [{"target": "Hud", "component": "Recorder", "method": "Hit"},
-                                       {"target": "Hud", "method": "Sender"}]}]},
+        {"type": "Button", "onClick": [
+           {"target": "Hud", "component": "Recorder", "method": "Hit"},
+           {"target": "Hud", "method": "Sender"}]}]},
      {"name": "Rudder", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
          "anchoredPosition": [20, 20], "sizeDelta": [100, 100]},
@@ -30,22 +30,31 @@ const char* kHud = R"([
          "pointerUp": [{"target": "Hud", "method": "Pressed", "arg": false}],
          "pointerClick": [{"target": "Hud", "method": "At"}]}]},
      {"name": "Throttle", "components": [
-        {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
-         "anchoredPosition": [0, 40], "sizeDelta": [400, 40]},
+        {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+         "pivot": [0.5, 0], "anchoredPosition": [0, 40], "sizeDelta": [400, 40]},
         {"type": "Image", "color": [0.2, 0.2, 0.2, 1]},
-        {"type": "Slider", "fillRect": "Hud/Throttle/Track/Fill", "handleRect": "Hud/Throttle/Area/Handle",
-         "minValue": 0, "maxValue": 1, "value": 0.25,
+        {"type": "Slider", "fillRect": "Hud/Throttle/Track/Fill",
+         "handleRect": "Hud/Throttle/Area/Handle", "minValue": 0, "maxValue": 1, "value": 0.25,
          "onValueChanged": [{"target": "Hud", "method": "Value"}]}],
       "children": [
         {"name": "Track", "components": [
-           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+            "sizeDelta": [0, 0]}],
          "children": [
-           {"name": "Fill", "components": [{"type": "RectTransform", "sizeDelta": [0, 0]}, {"type": "Image"}]}]},
+           {"name": "Fill", "components": [
+              {"type": "RectTransform", "sizeDelta": [0, 0]}, {"type": "Image"}]}]},
+        {"name": "Dial", "components": [
+           {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 1],
+            "pivot": [0, 0.5], "sizeDelta": [40, 0]},
+           {"type": "Image", "imageType": "Filled", "fillMethod": "Radial360", "fillOrigin": 2,
+            "fillAmount": 0.5, "fillClockwise": false, "raycastTarget": false}]},
         {"name": "Area", "components": [
-           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+            "sizeDelta": [0, 0]}],
          "children": [
            {"name": "Handle", "components": [
-              {"type": "RectTransform", "sizeDelta": [20, 0]}, {"type": "Image", "color": [1, 0, 0, 1]}]}]}]}]}
+              {"type": "RectTransform", "sizeDelta": [20, 0]},
+              {"type": "Image", "color": [1, 0, 0, 1]}]}]}]}]}
 ])";
 
 class WidgetsTest : public UiTest {
@@ -75,6 +84,23 @@ TEST_F(WidgetsTest, ClickRunsTheCallsBoundInTheDataFile) {
   pause->GetComponent<Button>()->interactable = true;
   roots[0]->AddComponent<CanvasGroup>()->interactable = false;
   EXPECT_TRUE(ClickObject(*pause));
+  EXPECT_TRUE(recorder->calls.empty());
+}
+
+TEST_F(WidgetsTest, DataFileFieldsReachTheWidgets) {
+  const Image* dial = Find("Hud/Throttle/Dial")->GetComponent<Image>();
+  EXPECT_EQ(dial->type, ImageType::Filled);
+  EXPECT_EQ(dial->fillMethod, FillMethod::Radial360);
+  EXPECT_EQ(dial->fillOrigin, 2);
+  EXPECT_FALSE(dial->fillClockwise);
+  EXPECT_FALSE(dial->raycastTarget);
+  // A copy (as a HUD template is copied) keeps its bindings, pointing into the copy.
+  GameObject* copy = Instantiate(*roots[0]);
+  Recorder* copyRecorder = copy->GetComponent<Recorder>();
+  roots[0]->SetActive(false);
+  Frame();
+  ASSERT_TRUE(ClickObject(copy->transform().Find("Pause")->gameObject()));
+  EXPECT_THAT(copyRecorder->calls, ::testing::ElementsAre("Hit", "Sender"));
   EXPECT_TRUE(recorder->calls.empty());
 }
 
@@ -135,7 +161,8 @@ TEST_F(WidgetsTest, SliderFollowsTheDragAndReportsValues) {
   Frame();
   const auto fill = RectOf(Find("Hud/Throttle/Track/Fill")).WorldCorners();
   EXPECT_NEAR(fill[2].x, left + width * 0.5f, 1e-2f);
-  EXPECT_NEAR(ScreenCenterOf(RectOf(Find("Hud/Throttle/Area/Handle"))).x, left + width * 0.5f, 1e-2f);
+  EXPECT_NEAR(ScreenCenterOf(RectOf(Find("Hud/Throttle/Area/Handle"))).x, left + width * 0.5f,
+              1e-2f);
 }
 
 TEST(SliderValues, ClampingRoundingAndDirection) {
