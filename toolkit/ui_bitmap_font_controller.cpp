@@ -91,6 +91,7 @@ engine::GameObject* UIBitmapFontController::GetSprite(int character, int fontInd
   image->preserveAspect = true;
   image->SetSprite(*picture);
   image->color = color;
+  image->SetTint(engine::Color::White());  // a pooled glyph forgets the fades of its last text
   auto* rect = glyph->GetComponent<engine::ui::RectTransform>();
   rect->pivot = sprite->pivot;  // already a fraction of the picture's size
   image->SetNativeSize();

@@ -213,6 +213,9 @@ TEST_F(BitmapFontTest, ColourCrossFadeMovesEveryGlyphAndOptionallyTheAlpha) {
     EXPECT_NEAR(tint.g, 0.0f, 1e-4f);
     EXPECT_NEAR(tint.a, 1.0f, 1e-4f) << "the glyphs' own alpha does not fade";
   }
+  // Glyphs coming back from the pool are untinted.
+  label->SetText("BA");
+  for (GameObject* glyph : GlyphObjects(*label)) EXPECT_EQ(glyph->GetComponent<ui::Image>()->Tint(), Color::White());
 }
 
 }  // namespace
