@@ -20,7 +20,14 @@ void CalibrationManager::Describe(engine::Fields& f) {
   f.Method("Calibrate", &CalibrationManager::CalibrateNow);
 }
 
-void CalibrationManager::FixedUpdate() { Filter(engine::Input::Acceleration()); }
+void CalibrationManager::FixedUpdate() {
+  // The state is shared: with several managers in the scene the reading is still filtered once
+  // per physics step.
+  const double step = engine::Engine::Current().TimeData().fixedTime;
+  if (step == lastFilteredStep_) return;
+  lastFilteredStep_ = step;
+  Filter(engine::Input::Acceleration());
+}
 
 void CalibrationManager::Filter(const engine::Vector3& reading) {
   accel = engine::Vec::Normalized(reading) * kFilterFactor + prev * (1 - kFilterFactor);
@@ -50,6 +57,7 @@ void CalibrationManager::ResetState() {
   accel = prev = accelerationSnapshot = {0, 0, 0};
   kFilterFactor = 0.5f;
   calibrationMatrix = engine::Matrix4(0.0f);
+  lastFilteredStep_ = -1;
 }
 
 }  // namespace game

@@ -37,6 +37,9 @@ class CalibrationManager : public engine::Component {
 
  protected:
   void FixedUpdate() override;
+
+ private:
+  static inline double lastFilteredStep_ = -1;  // game time of the step last filtered
 };
 
 }  // namespace game
