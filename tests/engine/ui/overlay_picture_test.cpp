@@ -62,7 +62,6 @@ TEST_F(OverlayPictureTest, WidgetsAppearWhereTheyAreLaidOut) {
   Frame();
   const render::Image shot = render->Capture();
   ASSERT_EQ(shot.width, 320);
-  render::WritePng(::testing::TempDir() + "ui_overlay_320.png", shot);
 
   EXPECT_EQ(At(shot, 5, 120), glm::ivec3(0, 0, 128));                   // background
   EXPECT_EQ(At(shot, 50, 50), glm::ivec3(255, 0, 0));                   // red box
