@@ -13,6 +13,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
+#include "toolkit/build_config.h"
 
 #ifndef ROTORCITY_SOURCE_DIR
 #define ROTORCITY_SOURCE_DIR "."
@@ -102,6 +103,7 @@ void SetUpEngine(engine::Engine& engine, const RunOptions& options) {
   std::filesystem::create_directories(folder, ec);
   engine::Log::SetFile((folder / "rotorcity.log").string());
   engine::Random::InitState(options.seed);
+  if (!options.platform.empty()) toolkit::QZBuildConfig::OverridePlatform(options.platform);
   engine.SetHeadless(options.headless);
   engine.AddSystem(std::make_unique<engine::InputSystem>());
   engine.AddSystem(std::make_unique<engine::PhysicsSystem>());

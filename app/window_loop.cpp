@@ -18,6 +18,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "engine/scenario/scenario_runner.h"
+#include "toolkit/app_settings.h"
 
 namespace app {
 namespace {
@@ -60,6 +61,8 @@ int RunWindow(std::vector<std::string> args) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  // A tap arrives as a touch; SDL's made-up mouse events for it would press widgets twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   engine::Engine engine;
   SetUpEngine(engine, options);
   engine::RenderSystemOptions renderOptions;
@@ -90,9 +93,11 @@ int RunWindow(std::vector<std::string> args) {
     }
   };
   using Clock = std::chrono::steady_clock;
-  // Without a working vsync (Xvfb, some drivers) frames are paced to this target.
-  const auto minFrame = std::chrono::microseconds(16'666);
+  // Frames are paced to the game's target rate (vsync alone fails under Xvfb and on some
+  // drivers), and the screen saver stays off while the game asks for it.
   auto pace = [&](Clock::time_point frameStart) {
+    if (toolkit::ScreenNeverSleeps()) SDL_DisableScreenSaver();
+    const auto minFrame = std::chrono::microseconds(1'000'000 / std::max(1, toolkit::TargetFrameRate()));
     auto spent = Clock::now() - frameStart;
     if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
   };
