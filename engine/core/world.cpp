@@ -50,7 +50,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     roots_.push_back(raw);
     raw->activeInHierarchy_ = true;
   }
-  if (awakeSuspended_ > 0) awakeBacklog_.push_back(raw);
+  if (awakeSuspended_ > 0 && !isTemplateStore_) awakeBacklog_.push_back(raw);
   return raw;
 }
 
@@ -94,6 +94,7 @@ void World::SuspendAwake() { ++awakeSuspended_; }
 
 void World::ResumeAwake() {
   if (--awakeSuspended_ > 0) return;
+  if (isTemplateStore_) return;  // templates never run: they are only copied
   std::vector<GameObject*> backlog;
   backlog.swap(awakeBacklog_);
   // Awake for the whole batch first would be another valid order; per object, Awake then

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/scene_file.h"
 #include "probe.h"
 
 namespace enginetest {
@@ -104,6 +105,18 @@ TEST_F(ObjectsTest, InstantiateCopiesFieldsRemapsInsideReferencesAndKeepsOutside
   EXPECT_NEAR(copy->transform().Position().z, 7, 1e-5);
   // Awake/OnEnable ran after every field was copied, only for the active object.
   EXPECT_EQ(Calls(), (std::vector<std::string>{"heli.Awake", "heli.OnEnable"}));
+}
+
+TEST_F(ObjectsTest, TemplatesLoadedFromDataNeverRunTheirComponents) {
+  Json tree = Json::parse(R"({"name": "tpl", "components": [{"type": "Probe", "label": "t"}],
+                              "children": [{"name": "kid", "components": [{"type": "Probe"}]}]})");
+  auto roots = BuildObjects(engine.Templates(), tree, "test");
+  ASSERT_EQ(roots.size(), 1u);
+  Frames(2);
+  EXPECT_TRUE(Calls().empty()) << "a template's components get no Awake, OnEnable or Start";
+  GameObject* copy = Instantiate(*roots[0]);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"t.Awake", "t.OnEnable", "p.Awake", "p.OnEnable"}));
+  EXPECT_EQ(copy->GetComponent<Probe>()->label, "t");
 }
 
 TEST_F(ObjectsTest, ReadWriteAndCallByPath) {
