@@ -3,19 +3,39 @@
 #include "game/cameras/camera_manager.h"
 #include "game/flight/chopper_controller.h"
 #include "game/flight/chopper_health.h"
+#include "engine/ui/image.h"
+#include "game/flight/helicopter.h"
 #include "game/hud/hud_canvas_script.h"
+#include "game/hud/hud_control.h"
+#include "game/hud/hud_engine.h"
+#include "game/hud/hud_lights.h"
+#include "game/hud/hud_throttle.h"
 #include "game/missions/mission_controller.h"
 
 namespace game::PilotLinks {
 
-// The HUD of this build has no enter/exit buttons, mini-map, engine, lights, control or
-// throttle scripts yet, and the rig no set of views; each function below reaches what exists.
+// The rig has no set of views yet, nor the HUD its mini-map and objective arrow scripts; each
+// function below reaches what exists.
 
-engine::GameObject* BoardingHintButton(MissionController&) { return nullptr; }
+engine::GameObject* BoardingHintButton(MissionController& missions) {
+  HudCanvasScript* hud = missions.hudCanvasScript.Get();
+  if (!hud || hud->EnterExitButton.empty()) return nullptr;
+  return hud->EnterExitButton.front().Get();
+}
 
-void PointHudAt(MissionController&, ChopperController&) {}
+void PointHudAt(MissionController& missions, ChopperController& chopper) {
+  HudCanvasScript* hud = missions.hudCanvasScript.Get();
+  if (!hud) return;
+  if (hud->hudEngine) hud->hudEngine->ChangeRef(&chopper);
+  if (hud->hudLights) hud->hudLights->ChangeRef(&chopper.transform());
+  if (hud->hudControl) hud->hudControl->ChangeRef(chopper.GetComponent<Helicopter>(), &chopper);
+  if (hud->hudThrottle) hud->hudThrottle->ChangeRef(&chopper);
+}
 
-void ShowHidePanelButton(MissionController&, bool) {}
+void ShowHidePanelButton(MissionController& missions, bool shown) {
+  HudCanvasScript* hud = missions.hudCanvasScript.Get();
+  if (hud && hud->btnHidePanel) hud->btnHidePanel->gameObject().SetActive(shown);
+}
 
 void ShowCurrentFlightView(CameraManager&, bool) {}
 
