@@ -16,7 +16,7 @@
 #include "game/flight/calibration_manager.h"
 #include "game/flight/chopper_controller.h"
 #include "game/flight/change_controller_type.h"
-#include "game/flight/device_info.h"
+#include "toolkit/device_platform.h"
 #include "game/flight/helicopter.h"
 #include "game/flight/joystick.h"
 #include "game/flight/joystick_manche.h"
@@ -29,7 +29,8 @@ namespace {
 
 using namespace engine;
 using game::CalibrationManager;
-using game::DeviceInfo;
+using toolkit::DevicePlatform;
+using toolkit::RuntimePlatform;
 using game::Joystick;
 using game::JoystickManche;
 
@@ -44,10 +45,10 @@ class ControlsTest : public ::testing::Test {
     Log::ClearMemory();
     CalibrationManager::ResetState();
     JoystickManche::usingAccelerometer = true;
-    savedMobile_ = DeviceInfo::mobile;
+    savedPlatform_ = DevicePlatform::Running();
   }
   ~ControlsTest() override {
-    DeviceInfo::mobile = savedMobile_;
+    DevicePlatform::SetRunning(savedPlatform_);
     CurrentInput().Reset();
   }
   void Step(int frames = 1) {
@@ -57,7 +58,7 @@ class ControlsTest : public ::testing::Test {
   Engine engine;
 
  private:
-  bool savedMobile_ = false;
+  RuntimePlatform savedPlatform_ = RuntimePlatform::LinuxPlayer;
 };
 
 // --- The on-screen stick ----------------------------------------------------------------------
@@ -203,7 +204,7 @@ class TiltHandlerTest : public ControlsTest {
 };
 
 TEST_F(TiltHandlerTest, SmallTiltsAreDampedAndScaledOnAMobileBuild) {
-  DeviceInfo::mobile = true;
+  DevicePlatform::SetRunning(RuntimePlatform::Android);
   Step();  // the handler finds its helicopter and does nothing else this step
   struct Case {
     float rawRoll;
@@ -223,7 +224,7 @@ TEST_F(TiltHandlerTest, SmallTiltsAreDampedAndScaledOnAMobileBuild) {
 }
 
 TEST_F(TiltHandlerTest, DesktopAxesAreClampedAndRollAndYawHaveADeadZone) {
-  DeviceInfo::mobile = false;
+  DevicePlatform::SetRunning(RuntimePlatform::LinuxPlayer);
   Step();
   struct Case {
     float roll, pitch, yaw;
@@ -246,7 +247,7 @@ TEST_F(TiltHandlerTest, DesktopAxesAreClampedAndRollAndYawHaveADeadZone) {
   }
   // Once the handler has run on the desktop, tilt is off for good.
   EXPECT_FALSE(JoystickManche::usingAccelerometer);
-  DeviceInfo::mobile = true;
+  DevicePlatform::SetRunning(RuntimePlatform::Android);
   CalibrationManager::accel = {0.5f, 0, -1};
   Step();
   EXPECT_FLOAT_EQ(bridge->inputAileron, 1);  // the last desktop value, clamped again

@@ -14,7 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/flight/chopper_controller.h"
-#include "game/flight/device_info.h"
+#include "toolkit/quality_settings.h"
 #include "game/flight/exhaust_gasses.h"
 #include "game/flight/ground_dust.h"
 #include "game/flight/rotor_manager.h"
@@ -34,7 +34,7 @@ class EngineStartTest : public ::testing::Test {
   EngineStartTest() {
     engine.AddSystem(std::make_unique<PhysicsSystem>());
     Log::ClearMemory();
-    savedQuality_ = game::DeviceInfo::qualityLevel;
+    savedQuality_ = toolkit::QualitySettings::GetQualityLevel();
     GameObject* ground = engine.Scene().CreateObject("Ground");
     ground->transform().SetPosition({0, -0.5f, 0});
     ground->AddComponent<BoxCollider>()->size = {100, 1, 100};
@@ -48,7 +48,7 @@ class EngineStartTest : public ::testing::Test {
     chopper = heli->AddComponent<ChopperController>();
     Step();
   }
-  ~EngineStartTest() override { game::DeviceInfo::qualityLevel = savedQuality_; }
+  ~EngineStartTest() override { toolkit::QualitySettings::SetQualityLevel(savedQuality_); }
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
@@ -215,7 +215,7 @@ TEST_F(DustTest, DustOddsFollowTheQualityLevel) {
   const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 70, 130}, {3, 70, 130}, {4, 165, 235}, {6, 165, 235}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quality);
-    game::DeviceInfo::qualityLevel = c.quality;
+    toolkit::QualitySettings::SetQualityLevel(c.quality);
     Random::InitState(11);
     const int before = DustCount();
     const int made = DustFrom(400) - before;
@@ -225,7 +225,7 @@ TEST_F(DustTest, DustOddsFollowTheQualityLevel) {
 }
 
 TEST_F(DustTest, NoDustWithTheGroundFarBelowOrTheEngineOff) {
-  game::DeviceInfo::qualityLevel = 5;
+  toolkit::QualitySettings::SetQualityLevel(5);
   heli->GetComponent<Rigidbody>()->SetKinematic(true);
   heli->transform().SetPosition({0, 20.5f, 0});
   Step();
@@ -239,7 +239,7 @@ TEST_F(DustTest, NoDustWithTheGroundFarBelowOrTheEngineOff) {
 }
 
 TEST_F(DustTest, ExhaustsAreSizedWithTheThrottleAndDustPuffsWithIt) {
-  game::DeviceInfo::qualityLevel = 5;
+  toolkit::QualitySettings::SetQualityLevel(5);
   GameObject* exhaust = engine.Scene().CreateObject("Exhaust", &heli->transform());
   auto* smoke = exhaust->AddComponent<ParticleSystem>();
   chopper->partExaust.emplace_back(smoke);
@@ -260,7 +260,7 @@ TEST_F(DustTest, ExhaustsAreSizedWithTheThrottleAndDustPuffsWithIt) {
 }
 
 TEST_F(DustTest, StartingTheEngineTwiceKeepsOneSmokeRepetition) {
-  game::DeviceInfo::qualityLevel = 5;
+  toolkit::QualitySettings::SetQualityLevel(5);
   chopper->StartEngine();
   Seconds(2.6f);
   chopper->StartEngine();  // board, leave, board again

@@ -18,7 +18,7 @@
 #include "game/flight/calibration_manager.h"
 #include "game/flight/chopper_controller.h"
 #include "game/flight/chopper_health.h"
-#include "game/flight/device_info.h"
+#include "toolkit/device_platform.h"
 #include "game/flight/helicopter.h"
 #include "game/menu/menu_controller.h"
 #include "game/missions/mission_controller.h"
@@ -44,8 +44,8 @@ class PilotTest : public ::testing::Test {
     engine.AddSystem(std::make_unique<InputSystem>());
     engine.AddSystem(std::make_unique<PhysicsSystem>());
     Log::ClearMemory();
-    savedMobile_ = game::DeviceInfo::mobile;
-    game::DeviceInfo::mobile = false;
+    savedPlatform_ = toolkit::DevicePlatform::Running();
+    toolkit::DevicePlatform::SetRunning(toolkit::RuntimePlatform::LinuxPlayer);
     game::CalibrationManager::ResetState();
 
     GameObject* ground = engine.Scene().CreateObject("Ground");
@@ -64,7 +64,7 @@ class PilotTest : public ::testing::Test {
     missions->menuController = menu;
   }
   ~PilotTest() override {
-    game::DeviceInfo::mobile = savedMobile_;
+    toolkit::DevicePlatform::SetRunning(savedPlatform_);
     CurrentInput().Reset();
   }
 
@@ -126,7 +126,7 @@ class PilotTest : public ::testing::Test {
   GameObject* pilotObject = nullptr;
 
  private:
-  bool savedMobile_ = false;
+  toolkit::RuntimePlatform savedPlatform_ = toolkit::RuntimePlatform::LinuxPlayer;
 };
 
 }  // namespace pilottest
