@@ -34,7 +34,8 @@ if ! DISPLAY="$display" xdotool getmouselocation >/dev/null 2>&1; then
 fi
 export DISPLAY="$display"
 unset SDL_VIDEODRIVER
-"$app" play --scenario "$scenario" --size 1280x720 >scenario.jsonl 2>game.log &
+# RC_APP_ENV carries what only the game may get (a sanitizer build's preloads).
+env ${RC_APP_ENV:-} "$app" play --scenario "$scenario" --size 1280x720 >scenario.jsonl 2>game.log &
 game=$!
 wid=$(timeout 30 xdotool search --sync --name Rotorcity | head -1)
 if [ -z "$wid" ]; then
