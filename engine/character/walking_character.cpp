@@ -17,7 +17,9 @@ RC_REGISTER_COMPONENT(WalkingCharacter);
 
 namespace {
 // The ground ray starts this far above the feet, inside the capsule, which rays do not see.
-constexpr float kRayLift = 0.1f;
+// Well above the feet: a ray that starts within a few centimetres of a very large box (the
+// world's land slabs) can miss it.
+constexpr float kRayLift = 0.5f;
 // After a take-off the ground check is this short for this long, so the jump is not undone by
 // the ground still being in reach.
 constexpr float kTakeOffCheck = 0.01f;
