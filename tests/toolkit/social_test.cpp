@@ -1,6 +1,6 @@
 #include "toolkit_fixture.h"
 
-#include <regex>
+#include <gmock/gmock.h>
 
 #include "engine/core/scene_file.h"
 #include "engine/prefs/prefs.h"
@@ -39,7 +39,9 @@ TEST_F(SocialTest, EveryBoardStartsWithTheLocalPlayersPlaceholder) {
   EXPECT_TRUE(entry.mySelf);
   EXPECT_EQ(entry.userName, "Player");
   EXPECT_EQ(entry.userID, "Player");
-  EXPECT_TRUE(std::regex_match(entry.date, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)"))) << entry.date;
+  // GoogleTest's own matcher: std::regex makes g++ 12 report false -Wmaybe-uninitialized.
+  EXPECT_THAT(entry.date,
+              ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z"));
   EXPECT_FALSE(Social().spendProbability);
   EXPECT_EQ(toolkit::FormatScoreDate(86400 + 3661), "1970-01-02T01:01:01Z");
 }

@@ -91,7 +91,7 @@ TEST(WavFiles, DamagedOrUnsupportedFilesGiveNullWithOneLine) {
 
 TEST(WavFiles, AStreamedFileThatClaimsTooMuchKeepsWhatItHolds) {
   auto wav = EncodeWav(1, 8000, Ramp(10));
-  wav.resize(wav.size() - 5);  // cut mid-sample: 7.5 samples left
+  wav.erase(wav.end() - 5, wav.end());  // cut mid-sample: 7.5 samples left
   auto clip = ParseWav(wav, "cut");
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->SampleFrames(), 7u);
