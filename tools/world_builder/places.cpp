@@ -1,6 +1,6 @@
 #include "tools/world_builder/places.h"
 
-#include <cstdio>
+#include <string>
 
 namespace worldbuilder {
 
@@ -33,10 +33,11 @@ Json Pad(const std::string& name, const V3& top, double yaw, District& marks) {
 
 }  // namespace
 
+// Two digits at least, and every digit of a larger index (a fixed buffer would cut it short).
 std::string Numbered(const std::string& prefix, std::size_t index) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "%02zu", index);
-  return prefix + buffer;
+  std::string digits = std::to_string(index);
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  return prefix + digits;
 }
 
 Json BuildHelipads(const Layout& l, District& marks) {
