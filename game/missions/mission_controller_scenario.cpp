@@ -6,6 +6,7 @@
 
 #include "engine/scenario/scenario_runner.h"
 #include "game/menu/menu_controller.h"
+#include "game/missions/flight_start.h"
 #include "game/missions/helipad_match.h"
 #include "game/missions/mission_controller.h"
 #include "game/state/helicopter_id.h"
@@ -56,11 +57,12 @@ bool HandOverMission(MissionController& missions, MenuController& menu, const st
   return true;
 }
 
-bool StartFlight(MissionController& missions, MenuController& menu, const engine::Json& v,
-                 std::string& error) {
-  const std::string heli = ToLowerAscii(v.value("helicopter", std::string()));
-  const std::string styleId = ToLowerAscii(v.value("style", std::string(kFreeFlyStyle)));
-  const int index = v.value("mission", 0);
+}  // namespace
+
+bool StartFlight(MissionController& missions, MenuController& menu, const std::string& heliName,
+                 const std::string& styleName, int index, std::string& error) {
+  const std::string heli = ToLowerAscii(heliName);
+  const std::string styleId = ToLowerAscii(styleName.empty() ? std::string(kFreeFlyStyle) : styleName);
   engine::GameObject* original = FlyableTemplate(menu, heli);
   if (!original) {
     error = "no flyable helicopter " + heli + " in MenuController.TrueFlyHeli";
@@ -94,6 +96,8 @@ bool StartFlight(MissionController& missions, MenuController& menu, const engine
   return true;
 }
 
+namespace {
+
 engine::StepPoll StartStep(const engine::Json& v, const engine::Json&, engine::ScenarioContext& c) {
   auto done = [] { return engine::StepStatus::Done; };
   if (!v.is_object() || !v.contains("helicopter") || !v["helicopter"].is_string() ||
@@ -110,7 +114,9 @@ engine::StepPoll StartStep(const engine::Json& v, const engine::Json&, engine::S
     return done;
   }
   std::string error;
-  if (!StartFlight(*missions, *menu, v, error)) c.Fail("start: " + error);
+  if (!StartFlight(*missions, *menu, v["helicopter"].get<std::string>(),
+                   v.value("style", std::string(kFreeFlyStyle)), v.value("mission", 0), error))
+    c.Fail("start: " + error);
   return done;
 }
 

@@ -42,6 +42,41 @@ Json MenuCamera(const Layout& l) {
   return camera;
 }
 
+// The controls card F1 shows over the menu and the flight.
+Json HelpCard() {
+  Json help = Empty("HelpOverlay");
+  AddComponent(help, {{"type", "HelpOverlay"}, {"panel", "HelpOverlay/Card"}});
+  AddComponent(help, {{"type", "RectTransform"}});
+  AddComponent(help, {{"type", "CanvasScaler"}, {"uiScaleMode", "ScaleWithScreenSize"},
+                      {"referenceResolution", Json::array({1920, 1080})}, {"matchWidthOrHeight", 0.5}});
+  AddComponent(help, {{"type", "Canvas"}, {"sortingOrder", 100}});
+  Json card = {{"name", "Card"}, {"active", false}};
+  AddComponent(card, {{"type", "RectTransform"}, {"anchorMin", Json::array({0.5, 0.5})},
+                      {"anchorMax", Json::array({0.5, 0.5})}, {"sizeDelta", Json::array({1100, 760})}});
+  AddComponent(card, {{"type", "Image"}, {"sprite", "ui/button"}, {"imageType", "Sliced"}, {"color", "#102233e6"}});
+  Json text = {{"name", "Text"}};
+  AddComponent(text, {{"type", "RectTransform"}, {"anchorMin", Json::array({0, 0})}, {"anchorMax", Json::array({1, 1})},
+                      {"sizeDelta", Json::array({-80, -60})}});
+  AddComponent(text, {{"type", "Text"}, {"font", "sans"}, {"fontSize", 40}, {"alignment", "UpperLeft"},
+                      {"color", "#ffffff"}, {"raycastTarget", false},
+                      {"text",
+                       "CONTROLS\n"
+                       "W / S or Up / Down     nose down / up (walk)\n"
+                       "A / D or Left / Right  bank left / right\n"
+                       "Z / X                  yaw left / right\n"
+                       "Shift / Ctrl           throttle up / down\n"
+                       "E                      board / leave\n"
+                       "C                      cameras\n"
+                       "Space                  jump (on foot)\n"
+                       "Esc                    back / pause\n"
+                       "F11                    full screen\n"
+                       "Enter                  fly (menu)\n"
+                       "F1                     this card"}});
+  AddChild(card, std::move(text));
+  AddChild(help, std::move(card));
+  return help;
+}
+
 Json Controllers(const Layout& l) {
   Json missions = Empty("MissionController");
   AddComponent(missions, {
@@ -67,6 +102,35 @@ Json Controllers(const Layout& l) {
   AddComponent(menu, {{"type", "MenuController"},
                       {"missionController", "MissionController"},
                       {"TrueFlyHeli", Json::array({"template:belli47", "template:me24"})}});
+  // Until the full menu exists the menu canvas offers free flight: a title, a Fly button and
+  // Enter. It hides with the menu when a flight starts and comes back with it.
+  AddComponent(menu, {{"type", "QuickStart"}});
+  AddComponent(menu, {{"type", "RectTransform"}});
+  AddComponent(menu, {{"type", "CanvasScaler"}, {"uiScaleMode", "ScaleWithScreenSize"},
+                      {"referenceResolution", Json::array({1920, 1080})}, {"matchWidthOrHeight", 0.5}});
+  AddComponent(menu, {{"type", "Canvas"}, {"sortingOrder", 5}});
+  auto label = [](const char* name, const char* text, float y, float size, const char* font) {
+    Json o = {{"name", name}};
+    AddComponent(o, {{"type", "RectTransform"}, {"anchorMin", Json::array({0.5, 0.5})},
+                     {"anchorMax", Json::array({0.5, 0.5})}, {"anchoredPosition", Json::array({0, y})},
+                     {"sizeDelta", Json::array({1400, size * 1.3})}});
+    AddComponent(o, {{"type", "Text"}, {"text", text}, {"font", font}, {"fontSize", size},
+                     {"alignment", "MiddleCenter"}, {"color", "#ffffff"}, {"raycastTarget", false}});
+    return o;
+  };
+  AddChild(menu, label("Title", "ROTORCITY", 330, 120, "sans_bold"));
+  AddChild(menu, label("Hint", "Enter or Fly: free flight   |   F1: controls", -430, 40, "sans"));
+  Json fly = {{"name", "Fly"}};
+  AddComponent(fly, {{"type", "RectTransform"}, {"anchorMin", Json::array({0.5, 0.5})},
+                     {"anchorMax", Json::array({0.5, 0.5})}, {"anchoredPosition", Json::array({0, -300})},
+                     {"sizeDelta", Json::array({360, 110})}});
+  AddComponent(fly, {{"type", "Image"}, {"sprite", "ui/button"}, {"imageType", "Sliced"}, {"color", "#e8772e"}});
+  AddComponent(fly, {{"type", "Button"},
+                     {"onClick", Json::array({{{"target", "MenuCanvas"}, {"component", "QuickStart"}, {"method", "Fly"}}})}});
+  Json flyText = label("Label", "FLY", 0, 64, "sans_bold");
+  flyText["components"][0]["sizeDelta"] = Json::array({360, 90});
+  AddChild(fly, std::move(flyText));
+  AddChild(menu, std::move(fly));
   Json creator = Empty("MissionCreator");
   AddComponent(creator, {{"type", "MissionCreator"},
                          {"helipoints", HelipadPaths(l)},
@@ -81,7 +145,7 @@ Json Controllers(const Layout& l) {
   Json arrowShape = Shape("ArrowInGame", "Cone", {0, 0, 0}, {2, 4, 2}, "world_arrow");
   arrowShape["rotation"] = Json::array({90, 0, 0});
   AddChild(arrow, std::move(arrowShape));
-  return Json::array({missions, menu, creator, game, arrow, Empty("MissionObjects")});
+  return Json::array({missions, menu, creator, game, arrow, Empty("MissionObjects"), HelpCard()});
 }
 
 }  // namespace
