@@ -79,8 +79,10 @@ void HUDThrottle::updateThrottle() {
   }
   if (barLever1) {
     engine::Transform& bar = barLever1->transform();
-    if (auto* rect = barLever1->GetComponent<engine::ui::RectTransform>())
+    if (auto* rect = barLever1->GetComponent<engine::ui::RectTransform>()) {
+      rect->AdoptTransformMove();  // keep any move made since the last layout
       rect->SetAnchoredPosition({leverFirstPosition.x, rect->anchoredPosition.y});
+    }
     bar.SetLocalScale({leverFirstScale.x + (1 - v) * 0.3f, leverFirstScale.y * v, bar.LocalScale().z});
   }
   if (!engineHud) engineHud = engine::FindObjectOfType<HUDEngine>(true);
