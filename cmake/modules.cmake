@@ -77,6 +77,8 @@ function(rc_test name dir)
   set(env
     "ROTORCITY_DATA_DIR=${CMAKE_BINARY_DIR}/testdata"
     "ROTORCITY_ROOT=${CMAKE_SOURCE_DIR}"
+    "ROTORCITY_ASSETS=${CMAKE_BINARY_DIR}/assets"
+    "ROTORCITY_GENERATED_DATA=${CMAKE_BINARY_DIR}/generated"
     "SDL_AUDIODRIVER=dummy"
     "ALSOFT_DRIVERS=null"
     ${RC_TEST_ENV_EXTRA})

@@ -188,8 +188,9 @@ TEST_F(MissionStartTest, MissionStartBringsUpTheFlight) {
   EXPECT_FALSE(missions->arrowInGameImg->ActiveSelf());
 
   EXPECT_FALSE(body->isKinematic);
-  Frames(100);  // 2 s: the parked helicopters hold still until boarded
-  EXPECT_TRUE(body->isKinematic);
+  Frames(100);  // 2 s: the HUD has seated the pilot, so only the parked secret helicopter holds still
+  EXPECT_TRUE(missions->SpawnedChar->GetComponent<PlayerInteraction>()->InHelicopter);
+  EXPECT_FALSE(body->isKinematic);
   EXPECT_TRUE(missions->SecretChopperSpawned->GetComponent<Rigidbody>()->isKinematic);
 }
 
@@ -232,7 +233,9 @@ TEST_F(MissionStartTest, FreeFlightLeavesMissionPartsAlone) {
   ASSERT_TRUE(missions->SecretChopperSpawned);
 
   Frames(110);
-  EXPECT_EQ(heli->transform().ChildCount(), 3) << "the cockpit figures stay in free flight";
+  int figuresLeft = 0;
+  for (Transform* child : heli->transform().Children()) figuresLeft += child->gameObject().Name() == "pilotoHigh";
+  EXPECT_EQ(figuresLeft, 3) << "the cockpit figures stay in free flight";
   EXPECT_FALSE(body->isKinematic) << "free flight does not park the flown helicopter";
 }
 
