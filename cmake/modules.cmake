@@ -77,8 +77,6 @@ function(rc_test name dir)
   set(env
     "ROTORCITY_DATA_DIR=${CMAKE_BINARY_DIR}/testdata"
     "ROTORCITY_ROOT=${CMAKE_SOURCE_DIR}"
-    "ROTORCITY_ASSETS=${CMAKE_BINARY_DIR}/assets"
-    "ROTORCITY_GENERATED_DATA=${CMAKE_BINARY_DIR}/generated"
     "SDL_AUDIODRIVER=dummy"
     "ALSOFT_DRIVERS=null"
     ${RC_TEST_ENV_EXTRA})
@@ -88,5 +86,6 @@ function(rc_test name dir)
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
   # NO_PRETTY_VALUES: a parameter without a printer would put its raw bytes (pointers included)
   # into the test's name, which then changes from build to build.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  # Run from the build folder, so the baked assets are found where the game looks by default.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
