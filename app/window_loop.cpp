@@ -13,7 +13,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_file.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
 #include "engine/input/input_state.h"
+#include "engine/prefs/prefs.h"
 #include "engine/input/sdl_input_feeder.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
@@ -65,6 +67,9 @@ int RunWindow(std::vector<std::string> args) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   engine::Engine engine;
   SetUpEngine(engine, options);
+  // The player's key bindings: written with the defaults on first start, read on every start
+  // (scenarios and tests keep the defaults, so they repeat on every machine).
+  engine::Input::LoadBindings((engine::Prefs::Folder() / "bindings.json").string());
   engine::RenderSystemOptions renderOptions;
   renderOptions.output = engine::RenderOutput::Window;
   renderOptions.window.width = options.width;
