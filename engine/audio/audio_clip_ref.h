@@ -1,5 +1,5 @@
 #pragma once
-// A sound clip as components hold it: named in data files ("rotor_loop", a baked sound) and
+// A sound clip as components hold it: named in data files ("engine_hum", a baked sound) and
 // loaded the first time it is used, or set from code to a clip already loaded. Copies share the
 // clip. Reads as false when it names nothing.
 #include <memory>

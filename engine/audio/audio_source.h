@@ -4,7 +4,7 @@
 // it; with playOnAwake it starts again each time it is enabled.
 //
 // In data files:
-//   "AudioSource": { "clip": "rotor_loop", "loop": true, "volume": 0.2, "minDistance": 100,
+//   "AudioSource": { "clip": "engine_hum", "loop": true, "volume": 0.2, "minDistance": 100,
 //                    "spatialBlend": 1 }
 #include <memory>
 

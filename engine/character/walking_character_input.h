@@ -13,7 +13,7 @@
 //
 // In data files:
 //   {"type": "WalkingCharacterInput",
-//    "onFirstRun": [{"target": "Pilot", "component": "RagdollController", "method": "Initialize"}]}
+//    "onFirstRun": [{"target": "Walker", "component": "RagdollSwitch", "method": "Initialize"}]}
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -35,7 +35,7 @@ class WalkingCharacterInput final : public Component {
   bool m_Jump = false;           // a jump press waiting for the next physics step
   Event onFirstRun;
 
-  // The key that crouches while held (also yaw-left in flight: crouching exists only on foot).
+  // The key that crouches while held (other controls may share it while the character is off).
   static constexpr KeyCode kCrouchKey = KeyCode::Z;
   static constexpr const char* kNoCameraWarning =
       "WalkingCharacterInput: no camera tagged \"MainCamera\" is active; the character moves "

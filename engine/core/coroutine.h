@@ -2,9 +2,9 @@
 // Resumable routines written as C++20 coroutines. A routine returns Coroutine and waits with
 // co_await on one of the waits below; Component::StartCoroutine runs it.
 //
-//   Coroutine ChopperController::StartUp() {
+//   Coroutine Door::OpenLater() {
 //     co_await WaitForSeconds(2.5f);   // game time: held while the time scale is 0
-//     engineRunning = true;
+//     open = true;
 //   }
 #include <coroutine>
 #include <functional>

@@ -3,7 +3,7 @@
 // optional component type and an operation, with an optional fixed argument. Widgets (button
 // clicks, toggle and slider changes, press and release) hold one Event per callback.
 //
-//   "onClick": [{"target": "HUD/Canvas", "component": "HudCanvasScript", "method": "onButtonExit"}]
+//   "onClick": [{"target": "Menu/Canvas", "component": "MenuScript", "method": "onButtonExit"}]
 //   "onValueChanged": [{"target": "HUD", "method": "SetVolume"}]   // passes the widget's value
 //   "onClick": [{"target": "Menu", "method": "SelectMission", "arg": 3}]   // fixed argument
 #include <functional>

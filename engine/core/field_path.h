@@ -1,12 +1,12 @@
 #pragma once
 // Reading, writing and calling by path, for scenarios, logs and data-file overrides:
-//   "Canvas/Hud/HudCanvasScript.fuel"      a field of a component of the object at that path
-//   "Heli/ChopperController.f.z"           a part of a vector (x, y, z, w), record field, [i]
-//   "@ChopperController.motorInput"        the first live component of that type
+//   "Canvas/Panel/PanelScript.level"       a field of a component of the object at that path
+//   "Car/CarController.velocity.z"         a part of a vector (x, y, z, w), record field, [i]
+//   "@CarController.throttle"              the first live component of that type
 //   "Heli/GameObject.activeSelf"           object state: activeSelf, activeInHierarchy, name,
 //                                          tag, layer
 //   "Heli/Rigidbody.enabled"               a component's enabled flag
-//   "MissionController.Ingame"             a registered process-wide value
+//   "GameFlow.Playing"                     a registered process-wide value
 //   "Time.time", "Time.frameCount", "Time.timeScale", "Time.deltaTime", "Time.realtime"
 //   "Log.contains:<text>", "Log.count:<text>"
 #include <optional>
@@ -24,14 +24,14 @@ bool WriteFieldPath(GameObject& root, std::string_view path, const Json& value,
                     const LoadContext* context, std::string* error);
 // Calls an operation: "ObjectPath/Component.operation" or "@Component.operation".
 bool CallFieldPath(std::string_view path, const MessageArg& arg, std::string* error);
-// Resolves the component named by a path up to its '.' ("Heli/ChopperController" or
-// "@ChopperController"); null with an error text when absent.
+// Resolves the component named by a path up to its '.' ("Car/CarController" or
+// "@CarController"); null with an error text when absent.
 Component* ResolveComponentPath(std::string_view path, std::string* error);
 
 namespace detail {
 void RegisterStatic(std::string name, void* value, const FieldOps& ops);
 }
-// Makes a process-wide value readable and writable by name ("MissionController.Ingame").
+// Makes a process-wide value readable and writable by name ("GameFlow.Playing").
 template <class T>
 void RegisterStaticField(std::string name, T& value) {
   detail::RegisterStatic(std::move(name), &value, OpsFor<T>());

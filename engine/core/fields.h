@@ -3,9 +3,9 @@
 // field (the member's initialiser is its default) and every operation callable by name:
 //
 //   void Describe(Fields& f) override {
-//     f.Field("motorInput", motorInput);
+//     f.Field("throttle", throttle);
 //     f.Field("COM", COM);                      // Ref<Transform>: a path in data files
-//     f.Method("StartEngine", &ChopperController::StartEngine);
+//     f.Method("StartEngine", &CarController::StartEngine);
 //   }
 //
 // That one declaration serves loading from data files, copying in Instantiate (with references
@@ -39,7 +39,7 @@ void StartRoutineByName(C* self, R&& routine) {
 
 using Json = nlohmann::json;
 
-// Resolves object paths while a data file is loaded ("Helicopter/COM", "template:belli47").
+// Resolves object paths while a data file is loaded ("Car/COM", "template:car").
 class LoadContext {
  public:
   virtual ~LoadContext() = default;

@@ -2,17 +2,17 @@
 // Scenes and templates as JSON: one object tree per entry, components with fields by name,
 // references by object path. An object:
 //
-//   {"name": "Helipad00", "tag": "Untagged", "layer": 0, "active": true,
+//   {"name": "Pad00", "tag": "Untagged", "layer": 0, "active": true,
 //    "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
 //    "components": [{"type": "BoxCollider", "enabled": true, "size": [10, 0.2, 10]}],
 //    "children": [ ... ]}
 //
 // or an instance of a template with overrides:
 //
-//   {"template": "helipad", "name": "Helipad01", "position": [...],
-//    "set": {"PointToSpawnHuman/Transform.localPosition": [0, 0, 4]}}
+//   {"template": "pad", "name": "Pad01", "position": [...],
+//    "set": {"SpawnPoint/Transform.localPosition": [0, 0, 4]}}
 //
-// Reference fields hold a path: first among the objects of the same file ("Helicopter/COM"),
+// Reference fields hold a path: first among the objects of the same file ("Car/COM"),
 // then anywhere in the scene, or "template:<name>" for a template.
 #include <string>
 #include <string_view>

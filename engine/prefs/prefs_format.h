@@ -5,7 +5,7 @@
 //     "version": 1,
 //     "keys": {
 //       "Control": {"int": 1},
-//       "lastmission": {"string": "mission_3"},
+//       "lastLevel": {"string": "level_3"},
 //       "volume": {"float": 0.8}
 //     }
 //   }

@@ -1,6 +1,6 @@
 #pragma once
 // Finds a file under a root folder when the letter case of the request and of the files differ
-// ("Missions/Belli47" asked, "missions/belli47" on disk). An exact match costs one stat; the
+// ("Levels/Coast" asked, "levels/coast" on disk). An exact match costs one stat; the
 // case-insensitive walk reads each folder's listing once and keeps it, so repeated look-ups do not
 // touch the disk. Listings are not refreshed: call Clear() after writing files at run time.
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 // Checking a resource path before it touches the file system. Resource paths are relative,
-// '/'-separated names inside a folder ("Missions/belli47/free/Mission_0"); anything that could
+// '/'-separated names inside a folder ("Levels/coast/easy/Level_0"); anything that could
 // reach outside that folder is refused.
 #include <string>
 #include <string_view>

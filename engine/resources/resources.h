@@ -1,7 +1,7 @@
 #pragma once
 // Packaged read-only data, looked up by path without extension the way a game asks for it:
-// LoadText("Missions/belli47/free/Mission_0") reads <data
-// root>/missions/belli47/free/Mission_0.txt. Path segments match case-insensitively when the exact
+// LoadText("Levels/coast/easy/Level_0") reads <data
+// root>/levels/coast/easy/Level_0.txt. Path segments match case-insensitively when the exact
 // case is absent. A path that could leave the data folder ("..", absolute, backslash, ':', NUL) is
 // refused with one log line.
 //

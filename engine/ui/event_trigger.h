@@ -2,9 +2,9 @@
 // Pointer events bound by name in data files, one Event per kind:
 //
 //   {"type": "EventTrigger",
-//    "pointerDown": [{"target": "HUD", "component": "HUDControl", "method": "rudderRightPressed",
-//    "arg": true}], "pointerUp":   [{"target": "HUD", "component": "HUDControl", "method":
-//    "rudderRightPressed", "arg": false}]}
+//    "pointerDown": [{"target": "Panel", "component": "PanelScript", "method": "holdPressed",
+//    "arg": true}], "pointerUp":   [{"target": "Panel", "component": "PanelScript", "method":
+//    "holdPressed", "arg": false}]}
 //
 // Calls without a fixed argument receive the pointer position (a Vector3, pixels, z = 0). A kind
 // with no call bound is not handled here, so it reaches the objects above (an empty "drag" does

@@ -10,7 +10,7 @@
 //         {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
 //          "anchoredPosition": [-20, -20], "sizeDelta": [96, 96]},
 //         {"type": "Image", "sprite": "ui/button", "imageType": "Sliced", "color": "#202430d0"},
-//         {"type": "Button", "onClick": [{"target": "Hud", "component": "HudCanvasScript",
+//         {"type": "Button", "onClick": [{"target": "Panel", "component": "PanelScript",
 //                                         "method": "PauseEnable"}]}]}]}
 //
 // (a RectTransform is added where a Canvas or a graphic has none). Scenarios click and drag
