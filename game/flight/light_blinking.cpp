@@ -13,7 +13,9 @@ const engine::Color kRed{1, 0, 0, 1};
 const engine::Color kGreen{0, 1, 0, 1};
 const engine::Color kWhite{1, 1, 1, 1};
 
-engine::Color Scaled(const engine::Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
+engine::Color Scaled(const engine::Color& c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a * k};
+}
 
 struct NameRow {
   const char* name;

@@ -20,7 +20,11 @@ class Renderer;
 
 namespace game {
 
-enum class LightBlinkingType { Blinking = 0, AlwaysOn = 1, AlwaysOff = 2 };
+enum class LightBlinkingType {
+  Blinking = 0,
+  AlwaysOn = 1,
+  AlwaysOff = 2
+};
 RC_ENUM_NAMES(LightBlinkingType, "Blinking", "AlwaysOn", "AlwaysOff")
 
 class LightBlinking final : public engine::Component {
@@ -31,9 +35,9 @@ class LightBlinking final : public engine::Component {
   float timeOff = 1.2f;  // s dark between flashes
   LightBlinkingType blinkingType = LightBlinkingType::Blinking;
   engine::Color lightColor = engine::Color::White();
-  engine::Ref<engine::GameObject> gameCam;       // the camera the flare faces
-  engine::Ref<engine::Renderer> quadLight;       // the flare
-  engine::Ref<engine::Renderer> lightMaterial;   // the lens
+  engine::Ref<engine::GameObject> gameCam;      // the camera the flare faces
+  engine::Ref<engine::Renderer> quadLight;      // the flare
+  engine::Ref<engine::Renderer> lightMaterial;  // the lens
   engine::Ref<engine::Transform> ThisTransform;
 
   static constexpr float kFlareGrowth = 1.5f;  // the flare's scale at start-up

@@ -41,15 +41,21 @@ void HUDAutoPilot::Describe(engine::Fields& f) {
   f.Method("stopUpdate", &HUDAutoPilot::stopUpdate);
 }
 
-int HUDAutoPilot::StepIAS(int value, bool up) { return std::max(0, value + (up ? 1 : -1)); }
+int HUDAutoPilot::StepIAS(int value, bool up) {
+  return std::max(0, value + (up ? 1 : -1));
+}
 
-int HUDAutoPilot::StepHeading(int value, bool up) { return ((value + (up ? 1 : -1)) % 360 + 360) % 360; }
+int HUDAutoPilot::StepHeading(int value, bool up) {
+  return ((value + (up ? 1 : -1)) % 360 + 360) % 360;
+}
 
 int HUDAutoPilot::StepVerticalSpeed(int value, bool up) {
   return std::clamp(value + (up ? 100 : -100), -kMaxVerticalSpeed, kMaxVerticalSpeed);
 }
 
-int HUDAutoPilot::StepAltitude(int value, bool up) { return std::max(0, value + (up ? 100 : -100)); }
+int HUDAutoPilot::StepAltitude(int value, bool up) {
+  return std::max(0, value + (up ? 100 : -100));
+}
 
 void HUDAutoPilot::init() {
   timing = originalTiming;
@@ -66,10 +72,18 @@ void HUDAutoPilot::Press(bool& update, bool& direction, bool up) {
   timing = originalTiming;
 }
 
-void HUDAutoPilot::setIAS(bool up) { Press(updateIAS, upIAS, up); }
-void HUDAutoPilot::setHeading(bool up) { Press(updateHeading, upHeading, up); }
-void HUDAutoPilot::setVerticalSpeed(bool up) { Press(updateVerticalSpeed, upVerticalSpeed, up); }
-void HUDAutoPilot::setAltitude(bool up) { Press(updateAltitude, upAltitude, up); }
+void HUDAutoPilot::setIAS(bool up) {
+  Press(updateIAS, upIAS, up);
+}
+void HUDAutoPilot::setHeading(bool up) {
+  Press(updateHeading, upHeading, up);
+}
+void HUDAutoPilot::setVerticalSpeed(bool up) {
+  Press(updateVerticalSpeed, upVerticalSpeed, up);
+}
+void HUDAutoPilot::setAltitude(bool up) {
+  Press(updateAltitude, upAltitude, up);
+}
 
 void HUDAutoPilot::stopUpdate() {
   updateIAS = updateHeading = updateVerticalSpeed = updateAltitude = false;
@@ -82,7 +96,8 @@ void HUDAutoPilot::Update() {
     if (updateIAS) Show(IAS, iasValue = StepIAS(iasValue, upIAS));
     if (updateHeading) Show(heading, headingValue = StepHeading(headingValue, upHeading));
     if (updateVerticalSpeed)
-      Show(verticalSpeed, verticalSpeedValue = StepVerticalSpeed(verticalSpeedValue, upVerticalSpeed));
+      Show(verticalSpeed,
+           verticalSpeedValue = StepVerticalSpeed(verticalSpeedValue, upVerticalSpeed));
     if (updateAltitude) Show(altitude, altitudeValue = StepAltitude(altitudeValue, upAltitude));
   }
   ++ctd;

@@ -17,7 +17,8 @@ class HUDAutoPilot final : public HUDScript {
  public:
   engine::Ref<HUDDigital> IAS, heading, verticalSpeed, altitude;
   std::int32_t iasValue = 0, headingValue = 0, verticalSpeedValue = 0, altitudeValue = 0;
-  bool updateIAS = false, updateHeading = false, updateVerticalSpeed = false, updateAltitude = false;
+  bool updateIAS = false, updateHeading = false, updateVerticalSpeed = false,
+       updateAltitude = false;
   bool upIAS = false, upHeading = false, upVerticalSpeed = false, upAltitude = false;
   std::int32_t ctd = 0;              // frames since the last press
   std::int32_t originalTiming = 50;  // first step interval, frames

@@ -51,7 +51,9 @@ void HUDBotoes::activate(std::string toActivate) {
   for (const auto& panel : paineis)
     if (panel) panel->toBack();
   if (instruments) instruments->SetActive(name == "none");
-  HUDPainel* front = name == "camera" ? painelCameras.Get() : name == "options" ? painelOptions.Get() : nullptr;
+  HUDPainel* front = name == "camera"    ? painelCameras.Get()
+                     : name == "options" ? painelOptions.Get()
+                                         : nullptr;
   if (front) front->toFront();
 }
 

@@ -45,7 +45,9 @@ void HUDCamera::Describe(engine::Fields& f) {
   f.Method("enableNextClick", &HUDCamera::enableNextClick);
 }
 
-void HUDCamera::init() { group = GetComponentInChildren<engine::ui::ToggleGroup>(true); }
+void HUDCamera::init() {
+  group = GetComponentInChildren<engine::ui::ToggleGroup>(true);
+}
 
 engine::ui::ToggleGroup* HUDCamera::Group() {
   // The panel may sit at the back (this script off, so not started) when the rig calls.
@@ -65,7 +67,8 @@ CameraManager* HUDCamera::Switcher() {
 int HUDCamera::IndexOf(const engine::ui::Toggle& toggle) const {
   const std::string& name = toggle.gameObject().Name();
   for (std::size_t i = 0; i < lstCameras.size(); ++i)
-    if (lstCameras[i] && SameName(lstCameras[i]->gameObject().Name(), name)) return static_cast<int>(i);
+    if (lstCameras[i] && SameName(lstCameras[i]->gameObject().Name(), name))
+      return static_cast<int>(i);
   return 0;
 }
 

@@ -22,7 +22,7 @@ class HUDCamera final : public HUDScript {
   RC_COMPONENT(HUDCamera)
  public:
   engine::Ref<engine::ui::ToggleGroup> group;  // among its children
-  engine::Ref<CameraManager> cameraManager;     // the rig's switcher, found when needed
+  engine::Ref<CameraManager> cameraManager;    // the rig's switcher, found when needed
   std::vector<engine::Ref<engine::ui::RectTransform>> lstCameras;  // one per toggle
   bool ignoreSecondClick = false;
 

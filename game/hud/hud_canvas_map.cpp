@@ -37,7 +37,8 @@ void HudCanvasScript::Atualizarscalemap() {
   x = y = s;
 
   // Without an objective the marker stays where it was last drawn.
-  if (engine::GameObject* objective = Objective(missionController.Get()); objective && mapwaypoint) {
+  if (engine::GameObject* objective = Objective(missionController.Get());
+      objective && mapwaypoint) {
     const engine::Vector3 p = objective->transform().Position();
     mapwaypoint->SetAnchoredPosition({p.x * s, p.z * s});
   }
@@ -49,7 +50,8 @@ void HudCanvasScript::Atualizarscalemap() {
   marker->transform().SetRotation(engine::Quat::Euler(0, 0, -heli->transform().EulerAngles().y));
 
   if (engine::ui::RectTransform* line = lineAtoB.Get()) {
-    const engine::Vector2 target = mapwaypoint ? mapwaypoint->anchoredPosition : marker->anchoredPosition;
+    const engine::Vector2 target =
+        mapwaypoint ? mapwaypoint->anchoredPosition : marker->anchoredPosition;
     const engine::Vector2 d = target - marker->anchoredPosition;
     line->SetSizeDelta({std::sqrt(d.x * d.x + d.y * d.y), kMapLineWidth});
     line->SetPivot({0, 0.5f});
@@ -59,7 +61,8 @@ void HudCanvasScript::Atualizarscalemap() {
 
   // Slide the map under its window so the helicopter marker sits at the window's centre.
   engine::Transform* parent = marker->transform().Parent();
-  if (auto* layer = parent ? parent->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr)
+  if (auto* layer =
+          parent ? parent->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr)
     layer->SetAnchoredPosition(-marker->anchoredPosition);
 }
 

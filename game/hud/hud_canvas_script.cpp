@@ -188,8 +188,8 @@ void HudCanvasScript::PauseEnable() {
 void HudCanvasScript::HidePanels() {
   if (!btnHidePanel) return;
   using engine::ui::SpriteLibrary;
-  const bool panelsShown =
-      SpriteLibrary::Key(btnHidePanel->sprite) == SpriteLibrary::Key(Picture(HideShowPanelsSprite, 0));
+  const bool panelsShown = SpriteLibrary::Key(btnHidePanel->sprite) ==
+                           SpriteLibrary::Key(Picture(HideShowPanelsSprite, 0));
   if (panelsShown) {
     SavedBottom = bottom && bottom->ActiveSelf();
     SavedInstrumentsState = instruments && instruments->ActiveSelf();

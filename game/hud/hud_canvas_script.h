@@ -38,17 +38,17 @@ class HudCanvasScript : public engine::Component {
  public:
   engine::Ref<MissionController> missionController;  // set by MissionController
   engine::Ref<PlayerInteraction> playerInteraction;  // the pilot, taken at start
-  engine::Ref<engine::Component> Pausesc;  // the pause menu's script, found on the first map
+  engine::Ref<engine::Component> Pausesc;         // the pause menu's script, found on the first map
   engine::Ref<engine::GameObject> cameraminimap;  // the object of the corner mini-map's script
   engine::Ref<HUDEngine> hudEngine;
   engine::Ref<HUDThrottle> hudThrottle;
   engine::Ref<HUDLights> hudLights;
   engine::Ref<HUDControl> hudControl;
-  engine::Ref<engine::GameObject> particleWater;  // template of the water drop
+  engine::Ref<engine::GameObject> particleWater;              // template of the water drop
   engine::Ref<engine::GameObject> missilObject, laserObject;  // projectile templates
-  engine::Ref<engine::GameObject> SliderThrottle;  // the throttle slider
-  engine::Ref<engine::GameObject> distanceSlider;  // distance-to-objective bar
-  engine::Ref<engine::GameObject> objetivoSlider;  // the objective icon at its end
+  engine::Ref<engine::GameObject> SliderThrottle;             // the throttle slider
+  engine::Ref<engine::GameObject> distanceSlider;             // distance-to-objective bar
+  engine::Ref<engine::GameObject> objetivoSlider;             // the objective icon at its end
   // Mission progress bars, shown and fed by the missions.
   engine::Ref<engine::GameObject> sliderFollow, sliderTimeToComplete, sliderFireToComplete,
       sliderWaterCharge, sliderParachute, sliderBoatsSaved;
@@ -68,16 +68,16 @@ class HudCanvasScript : public engine::Component {
   engine::Ref<engine::Transform> speedArrownew;       // airspeed needle
   engine::Ref<engine::Transform> verticalSpeedArrow;
   engine::Ref<engine::Transform> AngularInst;  // attitude indicator: rolls, and slides with pitch
-  engine::Ref<engine::GameObject> map;       // the corner mini-map
-  engine::Ref<engine::GameObject> mapPoint;  // its objective marker
+  engine::Ref<engine::GameObject> map;         // the corner mini-map
+  engine::Ref<engine::GameObject> mapPoint;    // its objective marker
   // The pause menu's objective map: objective, helicopter and the line between them.
   engine::Ref<engine::ui::RectTransform> mapwaypoint, maphelicopter, lineAtoB;
   float x = 0, y = 0;  // the pause map's scale, canvas units per metre
   engine::Ref<engine::GameObject> PauseMenu;
   engine::Ref<engine::GameObject> textVip, recScreen, Thunder, Manche;
   engine::Ref<engine::GameObject> rope;  // the rope button, shown with the rope
-  bool shouldCalibrate = true;   // the tilt calibration after the first message is still owed
-  std::int32_t intShoot = 0;     // projectiles fired; the parity picks the pivot
+  bool shouldCalibrate = true;  // the tilt calibration after the first message is still owed
+  std::int32_t intShoot = 0;    // projectiles fired; the parity picks the pivot
   bool haveropeinthismode = false;
   bool onetime = false;
   bool SavedInstrumentsState = false;
@@ -85,12 +85,12 @@ class HudCanvasScript : public engine::Component {
 
   static constexpr float kSeatingPeriod = 0.1f;  // s between boarding attempts at start
   static constexpr float kLandingPeriod = 0.05f;
-  static constexpr float kLandingRate = 10;    // of the frame time, the glide's lerp factor
-  static constexpr float kWaterDropHeight = 8;  // m above the helicopter
-  static constexpr float kBlink = 0.15f;       // s of each empty-tank blink phase
-  static constexpr float kProjectileRoll = 15;  // degrees about the projectile's forward axis
-  static constexpr float kMapScale = 0.64161706f;        // canvas units per metre, zoom step 0
-  static constexpr float kMapScaleZoomed = 1.1549107f;   // zoom step 1
+  static constexpr float kLandingRate = 10;        // of the frame time, the glide's lerp factor
+  static constexpr float kWaterDropHeight = 8;     // m above the helicopter
+  static constexpr float kBlink = 0.15f;           // s of each empty-tank blink phase
+  static constexpr float kProjectileRoll = 15;     // degrees about the projectile's forward axis
+  static constexpr float kMapScale = 0.64161706f;  // canvas units per metre, zoom step 0
+  static constexpr float kMapScaleZoomed = 1.1549107f;  // zoom step 1
   static constexpr float kMapLineWidth = 35;
 
   // The scale of the pause map at a zoom step of the pause menu.

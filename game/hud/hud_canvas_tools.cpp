@@ -97,9 +97,13 @@ void HudCanvasScript::Fire(const engine::Ref<engine::GameObject>& projectile) {
   ++intShoot;
 }
 
-void HudCanvasScript::ejectMissil() { Fire(missilObject); }
+void HudCanvasScript::ejectMissil() {
+  Fire(missilObject);
+}
 
-void HudCanvasScript::ejectLaser() { Fire(laserObject); }
+void HudCanvasScript::ejectLaser() {
+  Fire(laserObject);
+}
 
 void HudCanvasScript::WaterPipe() {
   if (missionController && !missionController->CallMethod("EnablePipe"))

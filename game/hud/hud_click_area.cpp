@@ -9,8 +9,12 @@ const bool kRegistered [[maybe_unused]] =
     (engine::RegisterStaticField("HUDClickArea.clickOnGui", HUDClickArea::clickOnGui), true);
 }  // namespace
 
-void HUDClickArea::Describe(engine::Fields& f) { f.Method("clicked", &HUDClickArea::clicked); }
+void HUDClickArea::Describe(engine::Fields& f) {
+  f.Method("clicked", &HUDClickArea::clicked);
+}
 
-void HUDClickArea::Update() { engine::Log::Info(clickOnGui ? "True" : "False"); }
+void HUDClickArea::Update() {
+  engine::Log::Info(clickOnGui ? "True" : "False");
+}
 
 }  // namespace game

@@ -31,7 +31,8 @@ void HUDControl::Describe(engine::Fields& f) {
 
 void HUDControl::findAircraft() {
   missionController = engine::FindObjectOfType<MissionController>();
-  engine::GameObject* heli = missionController ? missionController->HelicopterInGame.Get() : nullptr;
+  engine::GameObject* heli =
+      missionController ? missionController->HelicopterInGame.Get() : nullptr;
   if (!heli) return;
   aircraft = heli->GetComponent<Helicopter>();
   chopper = heli->GetComponent<ChopperController>();

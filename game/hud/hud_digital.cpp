@@ -19,7 +19,9 @@ void HUDDigital::Describe(engine::Fields& f) {
   f.Method("setNumber", &HUDDigital::setNumber);
 }
 
-void HUDDigital::Start() { BuildPlaces(); }
+void HUDDigital::Start() {
+  BuildPlaces();
+}
 
 void HUDDigital::BuildPlaces() {
   digitals = {imgNumero, imgDezena, imgCentena, imgMilhar, imgDezenaMilhar, imgNegativo};
@@ -29,10 +31,12 @@ std::string HUDDigital::Places(int number) {
   const std::string text = std::to_string(number);
   std::string places(kPlaces, ' ');
   const int length = static_cast<int>(text.size());
-  for (int i = 0; i < kPlaces && i < length; ++i) places[i] = text[length - 1 - i];
+  for (int i = 0; i < kPlaces && i < length; ++i)
+    places[i] = text[length - 1 - i];
   // Zeros to three places for 0..99.
   if (number >= 0 && number < 100)
-    for (int i = length; i < 3; ++i) places[i] = '0';
+    for (int i = length; i < 3; ++i)
+      places[i] = '0';
   return places;
 }
 

@@ -23,8 +23,8 @@ class HUDDigital final : public engine::Component {
   engine::Ref<engine::ui::Image> imgNumero, imgDezena, imgCentena, imgMilhar, imgDezenaMilhar,
       imgNegativo;
   std::vector<engine::Ref<engine::ui::Image>> digitals;  // the six, built when it starts
-  std::vector<std::string> numbers;  // pictures of the digits 0 to 9
-  std::string negative;              // picture of the minus sign
+  std::vector<std::string> numbers;                      // pictures of the digits 0 to 9
+  std::string negative;                                  // picture of the minus sign
 
   void setNumber(int number);
 

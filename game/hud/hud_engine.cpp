@@ -106,7 +106,8 @@ void HUDEngine::init() {
   starterStatus = {true};
 
   missionController = engine::FindObjectOfType<MissionController>();
-  engine::GameObject* heli = missionController ? missionController->HelicopterInGame.Get() : nullptr;
+  engine::GameObject* heli =
+      missionController ? missionController->HelicopterInGame.Get() : nullptr;
   chopperController = heli ? heli->GetComponent<ChopperController>() : nullptr;
   if (!engineRPMComponent.empty()) Show(engineRPMComponent.front(), true);
   if (!switchComponent.empty()) Show(switchComponent.front(), true);
@@ -189,7 +190,9 @@ void HUDEngine::switchRight() {
 
 void HUDEngine::TurnKnob() {
   if (!switchButton) return;
-  const float angle = state == STATE_TO_LEFT ? kKnobAngle : state == STATE_TO_RIGHT ? -kKnobAngle : 0;
+  const float angle = state == STATE_TO_LEFT    ? kKnobAngle
+                      : state == STATE_TO_RIGHT ? -kKnobAngle
+                                                : 0;
   switchButton->SetLocalRotation(engine::Quat::Euler(0, 0, angle));
 }
 

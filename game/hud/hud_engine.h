@@ -49,19 +49,19 @@ class HUDEngine final : public HUDScript {
   static constexpr std::int32_t STATE_TO_CENTER = 0;
   static constexpr float kFullGauge = 180;
   static constexpr float kEngineOnAt = 140;
-  static constexpr float kGaugeStep = 0.5f;  // per frame
+  static constexpr float kGaugeStep = 0.5f;   // per frame
   static constexpr float kBurnPeriod = 1.5f;  // s of game time
   static constexpr float kKnobAngle = 35;     // degrees of the selector knob off centre
 
   engine::Ref<engine::Transform> barLeft, barRight;  // horizontal scale = content / 100
   engine::Ref<engine::Transform> switchButton;       // the selector knob
   std::string engineOffSound;                        // clip handed to the helicopter
-  bool onIsPressed = false;   // transfer held
-  bool outIsPressed = false;  // dump held
+  bool onIsPressed = false;                          // transfer held
+  bool outIsPressed = false;                         // dump held
   float qtdeLeft = 100, qtdeRight = 100;
   float speed = 0.2f;
   std::int32_t state = STATE_TO_CENTER;
-  std::vector<engine::Ref<engine::GameObject>> imgRPM;       // the gauge of each engine slot
+  std::vector<engine::Ref<engine::GameObject>> imgRPM;           // the gauge of each engine slot
   std::vector<engine::Ref<engine::ui::Image>> imgRPMBackground;  // their fills, built by init
   std::vector<engine::Ref<engine::ui::Image>> imgSwitchOn, imgSwitchOff;
   std::vector<engine::Ref<engine::GameObject>> labelPower;  // power read-out of each slot

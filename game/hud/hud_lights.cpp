@@ -22,8 +22,9 @@ void Toggle(LightBlinking& fixture) {
   // Navigation lights keep their state.
   const std::string& name = fixture.gameObject().Name();
   if (Contains(name, "RED_") || Contains(name, "GREEN_")) return;
-  fixture.blinkingType = fixture.blinkingType == LightBlinkingType::Blinking ? LightBlinkingType::AlwaysOff
-                                                                           : LightBlinkingType::Blinking;
+  fixture.blinkingType = fixture.blinkingType == LightBlinkingType::Blinking
+                             ? LightBlinkingType::AlwaysOff
+                             : LightBlinkingType::Blinking;
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ void HUDLights::Describe(engine::Fields& f) {
 
 void HUDLights::init() {
   missionController = engine::FindObjectOfType<MissionController>();
-  engine::GameObject* heli = missionController ? missionController->HelicopterInGame.Get() : nullptr;
+  engine::GameObject* heli =
+      missionController ? missionController->HelicopterInGame.Get() : nullptr;
   ChangeRef(heli ? &heli->transform() : nullptr);
 }
 

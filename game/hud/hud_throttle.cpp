@@ -42,11 +42,14 @@ void HUDThrottle::Describe(engine::Fields& f) {
   f.Method("Tuto2", &HUDThrottle::Tuto2);
 }
 
-void HUDThrottle::ChangeRef(ChopperController* chopper) { chopperController = chopper; }
+void HUDThrottle::ChangeRef(ChopperController* chopper) {
+  chopperController = chopper;
+}
 
 void HUDThrottle::findAircraft() {
   missionController = engine::FindObjectOfType<MissionController>();
-  engine::GameObject* heli = missionController ? missionController->HelicopterInGame.Get() : nullptr;
+  engine::GameObject* heli =
+      missionController ? missionController->HelicopterInGame.Get() : nullptr;
   chopperController = heli ? heli->GetComponent<ChopperController>() : nullptr;
   engineHud = engine::FindObjectOfType<HUDEngine>(true);
   // A desktop build has no tilt to show.
@@ -83,7 +86,8 @@ void HUDThrottle::updateThrottle() {
       rect->AdoptTransformMove();  // keep any move made since the last layout
       rect->SetAnchoredPosition({leverFirstPosition.x, rect->anchoredPosition.y});
     }
-    bar.SetLocalScale({leverFirstScale.x + (1 - v) * 0.3f, leverFirstScale.y * v, bar.LocalScale().z});
+    bar.SetLocalScale(
+        {leverFirstScale.x + (1 - v) * 0.3f, leverFirstScale.y * v, bar.LocalScale().z});
   }
   if (!engineHud) engineHud = engine::FindObjectOfType<HUDEngine>(true);
 

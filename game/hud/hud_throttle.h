@@ -24,7 +24,7 @@ class HUDThrottle final : public engine::Component {
  public:
   engine::Ref<engine::ui::Slider> slider;  // the throttle, 0..1
   engine::Ref<engine::ui::Image> throttleBkg, lever, barLever1;
-  std::string throttle1, lever1;  // pictures put on throttleBkg and lever at start
+  std::string throttle1, lever1;                // pictures put on throttleBkg and lever at start
   engine::Vector3 leverFirstPosition{0, 0, 0};  // of barLever1 at start; zero: not yet known
   engine::Vector3 leverFirstScale{1, 1, 1};
   engine::Vector3 desloc{0, 0, 0};
@@ -33,10 +33,10 @@ class HUDThrottle final : public engine::Component {
   engine::Ref<MissionController> missionController;
   engine::Ref<engine::GameObject> PhantonTutorial;  // the hand over the throttle
   engine::Ref<engine::GameObject> GyroTuto;         // the tilt hint
-  bool execute = false;   // the hand has swept once
-  bool onetime = false;   // the hand hint is over
-  bool stateanim = false;  // which way the tilt hint swings next
-  bool ispc = false;       // no tilt on this build: the tilt hint stands still
+  bool execute = false;                             // the hand has swept once
+  bool onetime = false;                             // the hand hint is over
+  bool stateanim = false;                           // which way the tilt hint swings next
+  bool ispc = false;  // no tilt on this build: the tilt hint stands still
 
   static constexpr float kHandTravel = 360;  // canvas units the hand sweeps up
   static constexpr float kHandSeconds = 2;

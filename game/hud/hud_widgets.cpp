@@ -31,7 +31,9 @@ void HudLabel::Apply() {
   applied_ = true;
 }
 
-void HudLabel::LateUpdate() { Apply(); }
+void HudLabel::LateUpdate() {
+  Apply();
+}
 
 void HudSlider::Sync() {
   auto* widget = GetComponent<engine::ui::Slider>();

@@ -1,6 +1,5 @@
 // The autopilot panel: the held-button pace, each value's range, and the number displays.
 #include "game/hud/hud_auto_pilot.h"
-
 #include "game/hud/hud_digital.h"
 #include "hud_fixture.h"
 
@@ -15,9 +14,9 @@ TEST(DigitalTest, PlacesAreFilledFromTheUnitsWithZerosToThreePlaces) {
     int number;
     const char* places;  // units first; ' ' hidden
   };
-  const Case cases[] = {{0, "000   "},     {7, "700   "},     {42, "240   "},   {100, "001   "},
-                        {359, "953   "},   {-3000, "0003- "}, {-7, "7-    "},   {123456, "654321"},
-                        {-12345, "54321-"}};
+  const Case cases[] = {{0, "000   "},   {7, "700   "},      {42, "240   "},
+                        {100, "001   "}, {359, "953   "},    {-3000, "0003- "},
+                        {-7, "7-    "},  {123456, "654321"}, {-12345, "54321-"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     EXPECT_EQ(HUDDigital::Places(c.number), c.places);
@@ -53,13 +52,15 @@ class AutoPilotTest : public HudTest {
     go->AddComponent<ui::RectTransform>();
     auto* display = go->AddComponent<HUDDigital>();
     ui::Image** slots[] = {&places[0], &places[1], &places[2], &places[3], &places[4], &places[5]};
-    Ref<ui::Image>* fields[] = {&display->imgNumero, &display->imgDezena, &display->imgCentena,
-                                &display->imgMilhar, &display->imgDezenaMilhar, &display->imgNegativo};
+    Ref<ui::Image>* fields[] = {&display->imgNumero,       &display->imgDezena,
+                                &display->imgCentena,      &display->imgMilhar,
+                                &display->imgDezenaMilhar, &display->imgNegativo};
     for (int i = 0; i < 6; ++i) {
       *slots[i] = Widget(go, "Place" + std::to_string(i))->GetComponent<ui::Image>();
       *fields[i] = *slots[i];
     }
-    for (int d = 0; d < 10; ++d) display->numbers.push_back("fonts/digital/" + std::to_string(48 + d));
+    for (int d = 0; d < 10; ++d)
+      display->numbers.push_back("fonts/digital/" + std::to_string(48 + d));
     display->negative = "fonts/digital/45";
     return display;
   }
@@ -105,13 +106,13 @@ TEST_F(AutoPilotTest, APressRestartsThePaceOfEveryHeldButton) {
 }
 
 TEST_F(AutoPilotTest, HeadingDownFromZeroShows359AtOnce) {
-  EXPECT_EQ(Shown(headingDisplay),
-            (std::vector<std::string>{"fonts/digital/48", "fonts/digital/48", "fonts/digital/48", "", "", ""}));
+  EXPECT_EQ(Shown(headingDisplay), (std::vector<std::string>{"fonts/digital/48", "fonts/digital/48",
+                                                             "fonts/digital/48", "", "", ""}));
   pilot->setHeading(false);
   Frames(1);
   EXPECT_EQ(pilot->headingValue, 359);
-  EXPECT_EQ(Shown(headingDisplay),
-            (std::vector<std::string>{"fonts/digital/57", "fonts/digital/53", "fonts/digital/51", "", "", ""}));
+  EXPECT_EQ(Shown(headingDisplay), (std::vector<std::string>{"fonts/digital/57", "fonts/digital/53",
+                                                             "fonts/digital/51", "", "", ""}));
 }
 
 TEST_F(AutoPilotTest, VerticalSpeedStopsAt3000AndShowsItsSign) {
@@ -122,8 +123,9 @@ TEST_F(AutoPilotTest, VerticalSpeedStopsAt3000AndShowsItsSign) {
   pilot->setVerticalSpeed(false);
   Frames(1);
   EXPECT_EQ(pilot->verticalSpeedValue, -3000);
-  EXPECT_EQ(Shown(vsDisplay), (std::vector<std::string>{"fonts/digital/48", "fonts/digital/48", "fonts/digital/48",
-                                                        "fonts/digital/51", "fonts/digital/45", ""}));
+  EXPECT_EQ(Shown(vsDisplay),
+            (std::vector<std::string>{"fonts/digital/48", "fonts/digital/48", "fonts/digital/48",
+                                      "fonts/digital/51", "fonts/digital/45", ""}));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The HUD controller's own buttons: hide panels, the pause map, missiles and the laser, the
 // rope, the water drop and the landing glide.
 #include "game/hud/hud_canvas_script.h"
-
 #include "hud_fixture.h"
 
 namespace hudtest {
@@ -104,7 +103,8 @@ TEST_F(CanvasTest, MissilesAlternateBetweenThePivotsStartingWithTheFirst) {
   for (int i = 0; i < 3; ++i) {
     hud->ejectMissil();
     for (GameObject* root : engine.Scene().Roots())
-      if (root->Name() == "missil(Clone)" && std::find(shots.begin(), shots.end(), root) == shots.end())
+      if (root->Name() == "missil(Clone)" &&
+          std::find(shots.begin(), shots.end(), root) == shots.end())
         shots.push_back(root);
   }
   ASSERT_EQ(shots.size(), 3u);
@@ -112,7 +112,8 @@ TEST_F(CanvasTest, MissilesAlternateBetweenThePivotsStartingWithTheFirst) {
   EXPECT_LT(Vec::Distance(shots[0]->transform().Position(), pivot1->transform().Position()), 1e-4f);
   EXPECT_LT(Vec::Distance(shots[1]->transform().Position(), pivot2->transform().Position()), 1e-4f);
   EXPECT_LT(Vec::Distance(shots[2]->transform().Position(), pivot1->transform().Position()), 1e-4f);
-  EXPECT_NEAR(shots[0]->transform().LocalEulerAngles().z, 15, 1e-3f) << "rolled about its own forward axis";
+  EXPECT_NEAR(shots[0]->transform().LocalEulerAngles().z, 15, 1e-3f)
+      << "rolled about its own forward axis";
 
   hud->laserObject = nullptr;
   hud->ejectLaser();

@@ -20,7 +20,8 @@ class RudderTest : public HudTest {
   }
   // Runs up to and including the next tenth frame.
   void NextStep() {
-    do Frames(1);
+    do
+      Frames(1);
     while (rudder->ctd % 10 != 1);
   }
 
@@ -49,7 +50,8 @@ TEST_F(RudderTest, HoldingAButtonStepsTowardItsSideUpToTheSlidersEnd) {
     EXPECT_NEAR(slider->Value(), 0.05f * i, 1e-5f);
   }
   EXPECT_NEAR(chopper->yawRudderTrim, -0.15f, 1e-5f) << "right rudder turns right: a negative trim";
-  for (int i = 0; i < 30; ++i) NextStep();
+  for (int i = 0; i < 30; ++i)
+    NextStep();
   EXPECT_EQ(slider->Value(), 1) << "the slider clamps to its range";
   rudder->rudderRightPressed(false);
   rudder->rudderLeftPressed(true);

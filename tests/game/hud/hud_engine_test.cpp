@@ -37,9 +37,9 @@ TEST(GaugeTest, ColourAndLabelFollowTheGauge) {
     const char* label;
     Color colour;
   };
-  const Case cases[] = {{180, "100", red},   {180.5f, "100", red}, {160, "88", red},
-                        {159.5f, "88", orange}, {140, "77", orange}, {120.5f, "66", orange},
-                        {120, "66", green},  {0, "0", green}};
+  const Case cases[] = {{180, "100", red},      {180.5f, "100", red}, {160, "88", red},
+                        {159.5f, "88", orange}, {140, "77", orange},  {120.5f, "66", orange},
+                        {120, "66", green},     {0, "0", green}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rpm);
     EXPECT_EQ(game::PowerLabel(c.rpm), c.label);
@@ -143,7 +143,8 @@ TEST_F(EngineTest, DumpingBothTanksShutsTheEngineDownOnce) {
   hud->starterPressed(0);
   EXPECT_TRUE(hud->starterStatus[0]);
   EXPECT_TRUE(label->ActiveSelf());
-  do Frames(1);
+  do
+    Frames(1);
   while (hud->rpmEngines[0] < 140);
   EXPECT_TRUE(chopper->engineRunning);
   EXPECT_TRUE(hud->canTurnOffForever);

@@ -2,9 +2,9 @@
 // A small flight for the HUD scripts: the mission hub with a flown helicopter (flight model and
 // input bridge, no gravity) and a preference store of the test's own, stepped at a fixed frame.
 // HUD pieces are built in code next to it, or the real HUD template is instantiated.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/core.h"
 #include "engine/physics/rigidbody.h"
@@ -45,7 +45,8 @@ class HudTest : public ::testing::Test {
   }
 
   void Frames(int n, double dt = kFrame) {
-    for (int i = 0; i < n; ++i) engine.Frame(dt);
+    for (int i = 0; i < n; ++i)
+      engine.Frame(dt);
   }
 
   GameObject* Child(GameObject* parent, const std::string& name) {

@@ -1,12 +1,13 @@
 // Light fixtures: the colour and rhythm a name gives, the HUD light buttons, the flashing scene
 // light and the flare sizing.
+#include "game/hud/hud_lights.h"
+
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/flight/light_blinking.h"
 #include "game/flight/light_manager.h"
 #include "game/flight/light_timer.h"
-#include "game/hud/hud_lights.h"
 #include "hud_fixture.h"
 
 namespace hudtest {
@@ -100,9 +101,11 @@ TEST_F(LightsTest, TheBeaconButtonTogglesBeaconsAndRestartsEveryFixture) {
 
   lights->clicked("2");
   EXPECT_EQ(beacon->blinkingType, LightBlinkingType::AlwaysOff);
-  EXPECT_EQ(landing->blinkingType, LightBlinkingType::AlwaysOff) << "the landing lights are not beacons";
+  EXPECT_EQ(landing->blinkingType, LightBlinkingType::AlwaysOff)
+      << "the landing lights are not beacons";
   EXPECT_EQ(red->blinkingType, LightBlinkingType::AlwaysOn) << "navigation lights never change";
-  EXPECT_NEAR(red->lightColor.r, redAtStart.r * 0.85f, 1e-5f) << "restarted: an always-on light dims";
+  EXPECT_NEAR(red->lightColor.r, redAtStart.r * 0.85f, 1e-5f)
+      << "restarted: an always-on light dims";
   const auto darkBeacon = Flashes(beacon, 2);
   EXPECT_TRUE(darkBeacon.empty());
 

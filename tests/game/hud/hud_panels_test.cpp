@@ -126,7 +126,8 @@ class RecordingRig final : public game::CameraManager {
   void Describe(Fields& f) override {
     game::CameraManager::Describe(f);
     f.Field("order", order);
-    f.Method("setMainCameraToCameraIndexFirstTime", &RecordingRig::setMainCameraToCameraIndexFirstTime);
+    f.Method("setMainCameraToCameraIndexFirstTime",
+             &RecordingRig::setMainCameraToCameraIndexFirstTime);
     f.Method("setMainCameraToCameraIndex", &RecordingRig::setMainCameraToCameraIndex);
   }
 };
@@ -137,7 +138,8 @@ class CameraPanelTest : public HudTest {
   CameraPanelTest() {
     GameObject* rigObject = Child(nullptr, "camera_rig(Clone)");
     rig = rigObject->AddComponent<RecordingRig>();
-    for (const char* view : {"Cockpit", "Orbit"}) rig->order.emplace_back(Child(rigObject, view));
+    for (const char* view : {"Cockpit", "Orbit"})
+      rig->order.emplace_back(Child(rigObject, view));
     GameObject* panel = Child(nullptr, "PanelCameras");
     panel->AddComponent<ui::RectTransform>();
     GameObject* grid = Child(panel, "Grid");
@@ -152,7 +154,8 @@ class CameraPanelTest : public HudTest {
       toggle->isOn = i == 1;
       toggle->SetGroup(group);
       toggleList.push_back(toggle);
-      for (const char* name : {"Number", "Bottom Label"}) Child(button, name)->AddComponent<game::HudLabel>();
+      for (const char* name : {"Number", "Bottom Label"})
+        Child(button, name)->AddComponent<game::HudLabel>();
     }
     Frames(1);
   }
@@ -172,7 +175,8 @@ TEST_F(CameraPanelTest, ButtonsTakeTheNamesAndNumbersOfTheRigsViews) {
   EXPECT_EQ(Label(0, "Bottom Label"), "COCKPIT");
   EXPECT_EQ(Label(1, "Number"), "2");
   EXPECT_FALSE(hud->lstCameras[2]->gameObject().ActiveSelf()) << "no third view: its button hides";
-  EXPECT_EQ(rig->firstTime, (std::vector<int>{1})) << "the toggle that is on makes the first choice";
+  EXPECT_EQ(rig->firstTime, (std::vector<int>{1}))
+      << "the toggle that is on makes the first choice";
 }
 
 TEST_F(CameraPanelTest, TwoQuickClicksSwitchOnceAndAnUnknownNamePicksTheFirstView) {

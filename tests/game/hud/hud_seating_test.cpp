@@ -22,8 +22,12 @@ class SeatingTest : public PilotTest {
     missions->hudCanvasScript = hud;
     return hud;
   }
-  bool GetInShown(game::HudCanvasScript* hud) const { return hud->EnterExitButton[0]->ActiveSelf(); }
-  bool GetOutShown(game::HudCanvasScript* hud) const { return hud->EnterExitButton[1]->ActiveSelf(); }
+  bool GetInShown(game::HudCanvasScript* hud) const {
+    return hud->EnterExitButton[0]->ActiveSelf();
+  }
+  bool GetOutShown(game::HudCanvasScript* hud) const {
+    return hud->EnterExitButton[1]->ActiveSelf();
+  }
 
   GameObject* heli = nullptr;
 };

@@ -54,17 +54,39 @@ class TemplateTest : public HudTest {
 
 TEST_F(TemplateTest, EveryWidgetTheGameReachesIsWired) {
   ASSERT_TRUE(hud);
-  const Ref<GameObject>* objects[] = {
-      &hud->cameraminimap, &hud->SliderThrottle, &hud->distanceSlider, &hud->objetivoSlider,
-      &hud->sliderFollow, &hud->sliderTimeToComplete, &hud->sliderFireToComplete,
-      &hud->sliderWaterCharge, &hud->sliderParachute, &hud->sliderBoatsSaved, &hud->waterCharge,
-      &hud->btnEnableWaterPipe, &hud->btnWaterpipe, &hud->btnEject, &hud->btnLaser,
-      &hud->autoLandingBtn, &hud->instruments, &hud->bottom, &hud->altitudeText,
-      &hud->heliVelocityTextKMH, &hud->heliVelocityTextMPH, &hud->map, &hud->mapPoint,
-      &hud->PauseMenu, &hud->textVip, &hud->recScreen, &hud->Thunder, &hud->Manche, &hud->rope};
-  for (const Ref<GameObject>* r : objects) EXPECT_TRUE(*r);
-  for (const Ref<Transform>* r : {&hud->altitudeSpeedArrow, &hud->altsmallArrow, &hud->speedArrownew,
-                                  &hud->verticalSpeedArrow, &hud->AngularInst})
+  const Ref<GameObject>* objects[] = {&hud->cameraminimap,
+                                      &hud->SliderThrottle,
+                                      &hud->distanceSlider,
+                                      &hud->objetivoSlider,
+                                      &hud->sliderFollow,
+                                      &hud->sliderTimeToComplete,
+                                      &hud->sliderFireToComplete,
+                                      &hud->sliderWaterCharge,
+                                      &hud->sliderParachute,
+                                      &hud->sliderBoatsSaved,
+                                      &hud->waterCharge,
+                                      &hud->btnEnableWaterPipe,
+                                      &hud->btnWaterpipe,
+                                      &hud->btnEject,
+                                      &hud->btnLaser,
+                                      &hud->autoLandingBtn,
+                                      &hud->instruments,
+                                      &hud->bottom,
+                                      &hud->altitudeText,
+                                      &hud->heliVelocityTextKMH,
+                                      &hud->heliVelocityTextMPH,
+                                      &hud->map,
+                                      &hud->mapPoint,
+                                      &hud->PauseMenu,
+                                      &hud->textVip,
+                                      &hud->recScreen,
+                                      &hud->Thunder,
+                                      &hud->Manche,
+                                      &hud->rope};
+  for (const Ref<GameObject>* r : objects)
+    EXPECT_TRUE(*r);
+  for (const Ref<Transform>* r : {&hud->altitudeSpeedArrow, &hud->altsmallArrow,
+                                  &hud->speedArrownew, &hud->verticalSpeedArrow, &hud->AngularInst})
     EXPECT_TRUE(*r);
   EXPECT_TRUE(hud->mapwaypoint && hud->maphelicopter && hud->lineAtoB && hud->btnHidePanel);
   EXPECT_TRUE(hud->hudEngine && hud->hudThrottle && hud->hudLights && hud->hudControl);

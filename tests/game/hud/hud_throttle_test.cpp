@@ -46,8 +46,9 @@ TEST_F(ThrottleTest, TheLeverAndBarFollowTheSliderEveryTenthOfASecond) {
     float v;
     Vector3 knob, bar;
   };
-  for (const Case& c : {Case{1, {0.7f, 0.7f, 1}, {1, 1, 1}}, Case{0.5f, {0.85f, 0.85f, 1}, {1.15f, 0.5f, 1}},
-                        Case{0, {1, 1, 1}, {1.3f, 0, 1}}}) {
+  for (const Case& c :
+       {Case{1, {0.7f, 0.7f, 1}, {1, 1, 1}}, Case{0.5f, {0.85f, 0.85f, 1}, {1.15f, 0.5f, 1}},
+        Case{0, {1, 1, 1}, {1.3f, 0, 1}}}) {
     SCOPED_TRACE(c.v);
     slider->SetValue(c.v);
     Frames(6);
