@@ -34,8 +34,10 @@ if ! DISPLAY="$display" xdotool getmouselocation >/dev/null 2>&1; then
 fi
 export DISPLAY="$display"
 unset SDL_VIDEODRIVER
-# RC_APP_ENV carries what only the game may get (a sanitizer build's preloads).
-env ${RC_APP_ENV:-} "$app" play --scenario "$scenario" --size 1280x720 >scenario.jsonl 2>game.log &
+# RC_APP_ENV carries what only the game may get (a sanitizer build's preloads); a sanitizer
+# build also skips the system libraries' own start-up leaks listed in lsan.supp.
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+env ${RC_APP_ENV:-} LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" "$app" play --scenario "$scenario" --size 1280x720 >scenario.jsonl 2>game.log &
 game=$!
 wid=$(timeout 30 xdotool search --sync --name Rotorcity | head -1)
 if [ -z "$wid" ]; then
