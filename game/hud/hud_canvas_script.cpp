@@ -1,10 +1,8 @@
 #include "game/hud/hud_canvas_script.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_library.h"
-#include "engine/ui/ui_system.h"
 #include "game/hud/hud_control.h"
 #include "game/hud/hud_engine.h"
 #include "game/hud/hud_field_access.h"
@@ -129,20 +127,9 @@ void HudCanvasScript::Start() {
   InvokeRepeating("EnterOnStart", kSeatingPeriod, kSeatingPeriod);
 }
 
-void HudCanvasScript::OnEnable() {
-  if (gameObject().IsTemplate()) {
-    // The template itself is never shown: should its canvas have been woken with it, take it
-    // off the UI's list so only the flight's copy is drawn and clicked.
-    auto* canvas = GetComponent<engine::ui::Canvas>();
-    if (auto* ui = engine::ui::UiSystem::Find(); ui && canvas) ui->UnregisterCanvas(canvas);
-    return;
-  }
-  Banner(true);
-}
+void HudCanvasScript::OnEnable() { Banner(true); }
 
-void HudCanvasScript::OnDisable() {
-  if (!gameObject().IsTemplate()) Banner(false);
-}
+void HudCanvasScript::OnDisable() { Banner(false); }
 
 engine::GameObject* HudCanvasScript::Helicopter() const {
   return missionController ? missionController->HelicopterInGame.Get() : nullptr;
