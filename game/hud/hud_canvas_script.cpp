@@ -127,9 +127,13 @@ void HudCanvasScript::Start() {
   InvokeRepeating("EnterOnStart", kSeatingPeriod, kSeatingPeriod);
 }
 
-void HudCanvasScript::OnEnable() { Banner(true); }
+void HudCanvasScript::OnEnable() {
+  Banner(true);
+}
 
-void HudCanvasScript::OnDisable() { Banner(false); }
+void HudCanvasScript::OnDisable() {
+  Banner(false);
+}
 
 engine::GameObject* HudCanvasScript::Helicopter() const {
   return missionController ? missionController->HelicopterInGame.Get() : nullptr;
