@@ -1,6 +1,9 @@
 #include "game/flight/change_controller_type.h"
 
 #include "engine/prefs/prefs.h"
+#include "game/flight/chopper_controller.h"
+#include "game/flight/joystick.h"
+#include "game/hud/hud_canvas_script.h"
 #include "game/missions/mission_controller.h"
 #include "game/state/pref_keys.h"
 
@@ -30,7 +33,17 @@ void ChangeControllerType::Clicked() {
 void ChangeControllerType::ApplyStoredMode() {
   const bool stick = engine::Prefs::GetInt(PrefKeys::kControl, 0) != 0;
   engine::Prefs::SetInt(PrefKeys::kControl, stick ? 1 : 0);
-  if (missionController) missionController->joystickenabled = stick;
+  if (missionController) {
+    missionController->joystickenabled = stick;
+    // In flight the on-screen stick follows the mode, and the helicopter takes the stick again
+    // when it comes back: switching to stick mode with the stick hidden would leave the player
+    // with no roll or pitch at all.
+    if (HudCanvasScript* hud = missionController->hudCanvasScript.Get(); hud && hud->Manche) {
+      hud->Manche->SetActive(stick);
+      if (stick && missionController->Chopper)
+        missionController->Chopper->joystick = hud->Manche->GetComponentInChildren<Joystick>(true);
+    }
+  }
   if (glowjoy) glowjoy->SetActive(stick);
   if (glowphone) glowphone->SetActive(!stick);
   engine::Prefs::Save();
