@@ -32,15 +32,15 @@ Part BakeFonts(const BakeOptions& options) {
   Part part;
   std::string index = "{\n  \"fonts\": [";
   for (std::size_t i = 0; i < GameFonts().size(); ++i) {
-    const FontSpec& spec = GameFonts()[i];
-    index += (i == 0 ? "" : ", ") + JsonQuote(spec.Name);
+    const FontSpec& face = GameFonts()[i];
+    index += (i == 0 ? "" : ", ") + JsonQuote(face.Name);
     std::string error;
-    const auto font = BakeFont(spec, options.FontDir, options.LineHeight, error);
+    const auto font = BakeFont(face, options.FontDir, options.LineHeight, error);
     if (!font) {
       part.Errors.push_back(error);
       continue;
     }
-    const std::string folder = "fonts/" + spec.Name + "/";
+    const std::string folder = "fonts/" + face.Name + "/";
     for (const Glyph& glyph : font->Glyphs)
       part.Files.push_back({folder + std::to_string(glyph.Code) + ".png", EncodePng(glyph.Image)});
     part.Files.push_back({folder + "font.json", ToBytes(FontJson(*font))});

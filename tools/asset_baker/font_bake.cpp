@@ -78,9 +78,9 @@ void Blit(Picture& picture, const std::vector<unsigned char>& coverage, int widt
 }
 }  // namespace
 
-std::optional<BakedFont> BakeFont(const FontSpec& spec, const std::filesystem::path& fontDir,
+std::optional<BakedFont> BakeFont(const FontSpec& face, const std::filesystem::path& fontDir,
                                   int lineHeight, std::string& error) {
-  const std::filesystem::path path = fontDir / spec.File;
+  const std::filesystem::path path = fontDir / face.File;
   const auto data = ReadFileBytes(path);
   if (!data || data->empty()) {
     error = "cannot read font " + path.string();
@@ -109,8 +109,8 @@ std::optional<BakedFont> BakeFont(const FontSpec& spec, const std::filesystem::p
   const float scale = static_cast<float>(lineHeight - 3) / static_cast<float>(top - bottom);
 
   BakedFont font;
-  font.Name = spec.Name;
-  font.Source = spec.File;
+  font.Name = face.Name;
+  font.Source = face.File;
   font.LineHeight = lineHeight;
   font.Baseline = 1 + static_cast<int>(std::ceil(top * scale));
   for (int code : FontCodes()) {

@@ -40,7 +40,7 @@ struct BakedFont {
 
 // Renders the font at a size where every covered glyph fits the line height with a pixel to
 // spare above and below. Nothing (and `error` says why) when the file cannot be read or parsed.
-std::optional<BakedFont> BakeFont(const FontSpec& spec, const std::filesystem::path& fontDir,
+std::optional<BakedFont> BakeFont(const FontSpec& face, const std::filesystem::path& fontDir,
                                   int lineHeight, std::string& error);
 
 // font.json: line height, baseline and the advance of every code.

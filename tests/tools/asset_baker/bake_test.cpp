@@ -15,9 +15,9 @@ namespace {
 class Bake : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const FontSpec& spec : GameFonts())
-      if (!std::filesystem::exists(DefaultFontDir() / spec.File))
-        GTEST_SKIP() << "font not installed: " << spec.File;
+    for (const FontSpec& face : GameFonts())
+      if (!std::filesystem::exists(DefaultFontDir() / face.File))
+        GTEST_SKIP() << "font not installed: " << face.File;
   }
 };
 

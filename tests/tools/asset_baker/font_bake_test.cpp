@@ -76,11 +76,11 @@ INSTANTIATE_TEST_SUITE_P(AllFonts, GameFont, ::testing::ValuesIn(GameFonts()),
                          [](const auto& info) { return info.param.Name; });
 
 TEST(FontBake, DigitalFontHasEvenDigitsSoReadoutsDoNotJitter) {
-  const auto spec = std::find_if(GameFonts().begin(), GameFonts().end(),
+  const auto face = std::find_if(GameFonts().begin(), GameFonts().end(),
                                  [](const FontSpec& s) { return s.Name == "digital"; });
-  ASSERT_NE(spec, GameFonts().end());
+  ASSERT_NE(face, GameFonts().end());
   std::string error;
-  const auto font = BakeFont(*spec, DefaultFontDir(), kLineHeight, error);
+  const auto font = BakeFont(*face, DefaultFontDir(), kLineHeight, error);
   if (!font) GTEST_SKIP() << error;
   std::map<int, int> widths;
   for (const Glyph& glyph : font->Glyphs)
