@@ -148,6 +148,14 @@ GameObject* Engine::Template(std::string_view name) {
   return roots.front();
 }
 
+GameObject* Engine::TemplateObject(std::string_view nameAndPath) {
+  std::size_t slash = nameAndPath.find('/');
+  GameObject* root = Template(nameAndPath.substr(0, slash));
+  if (!root || slash == std::string_view::npos) return root;
+  Transform* t = root->transform().Find(nameAndPath.substr(slash + 1));
+  return t ? &t->gameObject() : nullptr;
+}
+
 GameObject* Instantiate(const GameObject& original, const Vector3& position,
                         const Quaternion& rotation, Transform* parent) {
   return Engine::Current().Scene().Instantiate(original, position, rotation, parent);

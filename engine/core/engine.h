@@ -75,6 +75,8 @@ class Engine {
 
   // Loads a template (data/templates/<name>.json) into the store once; null if absent.
   GameObject* Template(std::string_view name);
+  // An object of a template by "<name>" or "<name>/Child/Path"; null if either is absent.
+  GameObject* TemplateObject(std::string_view nameAndPath);
 
   // Reads a data file relative to the data roots, the first root that has it winning; refuses
   // paths that leave the roots. The roots are the repository's data/ ($ROTORCITY_ROOT/data) and

@@ -153,14 +153,7 @@ bool WriteComponentField(Component& c, std::string_view fieldPath, const Json& v
 class SceneContext final : public LoadContext {
  public:
   GameObject* ResolveObject(std::string_view path) const override {
-    if (path.rfind("template:", 0) == 0) {
-      std::string_view rest = path.substr(9);
-      std::size_t slash = rest.find('/');
-      GameObject* root = Engine::Current().Template(rest.substr(0, slash));
-      if (!root || slash == std::string_view::npos) return root;
-      Transform* t = root->transform().Find(rest.substr(slash + 1));
-      return t ? &t->gameObject() : nullptr;
-    }
+    if (path.rfind("template:", 0) == 0) return Engine::Current().TemplateObject(path.substr(9));
     return Engine::Current().Scene().FindByPath(path);
   }
 };

@@ -20,14 +20,7 @@ class FileContext final : public LoadContext {
   World* world = nullptr;
   std::vector<GameObject*> roots;
   GameObject* ResolveObject(std::string_view path) const override {
-    if (path.rfind("template:", 0) == 0) {
-      std::string_view rest = path.substr(9);
-      std::size_t slash = rest.find('/');
-      GameObject* root = Engine::Current().Template(rest.substr(0, slash));
-      if (!root || slash == std::string_view::npos) return root;
-      Transform* t = root->transform().Find(rest.substr(slash + 1));
-      return t ? &t->gameObject() : nullptr;
-    }
+    if (path.rfind("template:", 0) == 0) return Engine::Current().TemplateObject(path.substr(9));
     std::size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     for (GameObject* r : roots) {
