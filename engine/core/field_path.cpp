@@ -293,13 +293,6 @@ bool WriteFieldPath(GameObject& root, std::string_view path, const Json& value,
   return c && WriteComponentField(*c, field, value, context, error);
 }
 
-Component* ResolveComponentPath(std::string_view path, std::string* error) {
-  Target t;
-  std::string full = std::string(path) + ".x";
-  if (!ResolveTarget(full, t, error)) return nullptr;
-  return t.component;
-}
-
 bool CallFieldPath(std::string_view path, const MessageArg& arg, std::string* error) {
   Target t;
   if (!ResolveTarget(path, t, error) || !t.component) {

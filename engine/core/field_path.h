@@ -24,9 +24,6 @@ bool WriteFieldPath(GameObject& root, std::string_view path, const Json& value,
                     const LoadContext* context, std::string* error);
 // Calls an operation: "ObjectPath/Component.operation" or "@Component.operation".
 bool CallFieldPath(std::string_view path, const MessageArg& arg, std::string* error);
-// Resolves the component named by a path up to its '.' ("Car/CarController" or
-// "@CarController"); null with an error text when absent.
-Component* ResolveComponentPath(std::string_view path, std::string* error);
 
 namespace detail {
 void RegisterStatic(std::string name, void* value, const FieldOps& ops);
