@@ -3,16 +3,16 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/core/log.h"
 #include "engine/audio/audio_system.h"
-#include "engine/input/input_system.h"
-#include "engine/physics/physics_system.h"
-#include "engine/tween/tween_system.h"
-#include "engine/ui/ui_system.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
 #include "toolkit/build_config.h"
 
 #ifndef ROTORCITY_SOURCE_DIR
@@ -90,7 +90,8 @@ bool TakeRunOptions(std::vector<std::string>& args, RunOptions& o, std::string& 
 
 void SetUpEngine(engine::Engine& engine, const RunOptions& options) {
   std::string root = EnvOr("ROTORCITY_ROOT", ROTORCITY_SOURCE_DIR);
-  std::string generated = EnvOr("ROTORCITY_GENERATED_DATA", std::string(ROTORCITY_BUILD_DIR) + "/generated");
+  std::string generated =
+      EnvOr("ROTORCITY_GENERATED_DATA", std::string(ROTORCITY_BUILD_DIR) + "/generated");
   std::string assets = EnvOr("ROTORCITY_ASSETS", std::string(ROTORCITY_BUILD_DIR) + "/assets");
   engine.SetDataRoot(root + "/data");
   engine.AddDataRoot(generated);
@@ -110,8 +111,8 @@ void SetUpEngine(engine::Engine& engine, const RunOptions& options) {
   engine.AddSystem(std::make_unique<engine::TweenSystem>());
   engine.AddSystem(std::make_unique<engine::ui::UiSystem>());
   // Headless runs stay silent but keep every sound's clock, so scenarios can read them.
-  engine.AddSystem(std::make_unique<engine::AudioSystem>(options.headless ? engine::AudioOutput::Silent
-                                                                          : engine::AudioOutput::Device));
+  engine.AddSystem(std::make_unique<engine::AudioSystem>(
+      options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device));
   engine.Scenes().LoadBuildList();
 }
 

@@ -23,7 +23,9 @@
 namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
-void OnSignal(int) { g_interrupted = 1; }
+void OnSignal(int) {
+  g_interrupted = 1;
+}
 
 int Usage() {
   std::fputs(
@@ -56,7 +58,8 @@ int RunSim(std::vector<std::string> args) {
     std::cout << engine::Json{{"step", -1}, {"malformed", "not valid JSON"}}.dump() << '\n';
     return 2;
   }
-  if (scenario.contains("seed") && scenario["seed"].is_number_unsigned()) options.seed = scenario["seed"].get<unsigned long long>();
+  if (scenario.contains("seed") && scenario["seed"].is_number_unsigned())
+    options.seed = scenario["seed"].get<unsigned long long>();
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
   engine::Engine engine;
   app::SetUpEngine(engine, options);
@@ -77,8 +80,10 @@ int RunPlay(std::vector<std::string> args) {
   engine::Engine engine;
   app::SetUpEngine(engine, options);
   engine::Log::Info("Running the main loop without a window (Ctrl-C ends it)");
-  if (!engine.Scenes().BuildList().empty()) engine.Scenes().LoadSceneNow(engine.Scenes().BuildList().front());
-  while (!g_interrupted && !engine.QuitRequested()) engine.Frame(options.dt);
+  if (!engine.Scenes().BuildList().empty())
+    engine.Scenes().LoadSceneNow(engine.Scenes().BuildList().front());
+  while (!g_interrupted && !engine.QuitRequested())
+    engine.Frame(options.dt);
   app::ShutDownEngine(engine);
   return 0;
 }

@@ -44,16 +44,21 @@ engine::StepPoll ClickStep(const Json& v, const Json&, engine::ScenarioContext& 
   auto stage = std::make_shared<int>(0);
   return [stage, at] {
     switch ((*stage)++) {
-      case 0: return StepStatus::Running;
-      case 1: engine::ui::SimulatePointerUp(at); return StepStatus::Running;
-      default: return StepStatus::Done;
+      case 0:
+        return StepStatus::Running;
+      case 1:
+        engine::ui::SimulatePointerUp(at);
+        return StepStatus::Running;
+      default:
+        return StepStatus::Done;
     }
   };
 }
 
 engine::StepPoll DragStep(const Json& v, const Json&, engine::ScenarioContext& c) {
   auto done = [] { return StepStatus::Done; };
-  if (!v.is_object() || !v.contains("on") || !v.contains("by") || !v["by"].is_array() || v["by"].size() != 2) {
+  if (!v.is_object() || !v.contains("on") || !v.contains("by") || !v["by"].is_array() ||
+      v["by"].size() != 2) {
     c.Malformed("drag takes {\"on\": PATH, \"by\": [DX, DY], \"seconds\": S}");
     return done;
   }
@@ -71,7 +76,8 @@ engine::StepPoll DragStep(const Json& v, const Json&, engine::ScenarioContext& c
     int f = (*frame)++;
     if (f == 0) return StepStatus::Running;
     if (f <= moves) {
-      engine::ui::SimulatePointerMove(from + by * (static_cast<float>(f) / static_cast<float>(moves)));
+      engine::ui::SimulatePointerMove(from +
+                                      by * (static_cast<float>(f) / static_cast<float>(moves)));
       return StepStatus::Running;
     }
     if (f <= moves + hold) return StepStatus::Running;

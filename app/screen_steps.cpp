@@ -33,8 +33,10 @@ Band MeanOf(const engine::render::Image& image, double fromRow, double toRow) {
 }
 
 engine::StepPoll ScreenshotStep(const Json& v, const Json&, engine::ScenarioContext& c) {
-  if (!v.is_string()) c.Malformed("screenshot takes a PNG path");
-  else if (!engine::RenderSystem::Current().Shot(v.get<std::string>())) c.Fail("screenshot: nothing could be rendered");
+  if (!v.is_string())
+    c.Malformed("screenshot takes a PNG path");
+  else if (!engine::RenderSystem::Current().Shot(v.get<std::string>()))
+    c.Fail("screenshot: nothing could be rendered");
   return [] { return engine::StepStatus::Done; };
 }
 
@@ -48,18 +50,23 @@ engine::StepPoll ExpectScreenStep(const Json& v, const Json&, engine::ScenarioCo
   }
   std::set<std::uint32_t> colours;
   for (int y = 0; y < image.height; y += 3)
-    for (int x = 0; x < image.width; x += 3) colours.insert(image.PixelRgba(x, y) >> 8);
+    for (int x = 0; x < image.width; x += 3)
+      colours.insert(image.PixelRgba(x, y) >> 8);
   Band top = MeanOf(image, 0.0, 0.15), bottom = MeanOf(image, 0.85, 1.0);
   bool skyAtTop = top.b > top.r && top.b > 90;
-  double diff = std::abs(top.r - bottom.r) + std::abs(top.g - bottom.g) + std::abs(top.b - bottom.b);
+  double diff =
+      std::abs(top.r - bottom.r) + std::abs(top.g - bottom.g) + std::abs(top.b - bottom.b);
   bool groundBelow = diff > 40;
   int minColours = v.value("minColours", 32);
   bool ok = skyAtTop && groundBelow && static_cast<int>(colours.size()) >= minColours;
   c.Emit({{"step", c.StepIndex()},
           {"expect", "screen"},
           {"ok", ok},
-          {"value", {{"top", {top.r, top.g, top.b}}, {"bottom", {bottom.r, bottom.g, bottom.b}},
-                     {"colours", colours.size()}, {"size", {image.width, image.height}}}}});
+          {"value",
+           {{"top", {top.r, top.g, top.b}},
+            {"bottom", {bottom.r, bottom.g, bottom.b}},
+            {"colours", colours.size()},
+            {"size", {image.width, image.height}}}}});
   if (!ok) c.Fail("expectScreen: the picture does not show a sky above the ground");
   return done;
 }

@@ -1,7 +1,5 @@
 #include "app/window_loop.h"
 
-#include <SDL2/SDL.h>
-
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -9,14 +7,16 @@
 #include <sstream>
 #include <thread>
 
+#include <SDL2/SDL.h>
+
 #include "app/app_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_file.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/input/input_state.h"
-#include "engine/prefs/prefs.h"
 #include "engine/input/sdl_input_feeder.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "engine/scenario/scenario_runner.h"
@@ -26,7 +26,9 @@ namespace app {
 namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
-void OnSignal(int) { g_interrupted = 1; }
+void OnSignal(int) {
+  g_interrupted = 1;
+}
 
 // Reads and parses a scenario file; discarded JSON (after a message) when it cannot.
 engine::Json ReadScenario(const std::string& path) {
@@ -102,7 +104,8 @@ int RunWindow(std::vector<std::string> args) {
   // drivers), and the screen saver stays off while the game asks for it.
   auto pace = [&](Clock::time_point frameStart) {
     if (toolkit::ScreenNeverSleeps()) SDL_DisableScreenSaver();
-    const auto minFrame = std::chrono::microseconds(1'000'000 / std::max(1, toolkit::TargetFrameRate()));
+    const auto minFrame =
+        std::chrono::microseconds(1'000'000 / std::max(1, toolkit::TargetFrameRate()));
     auto spent = Clock::now() - frameStart;
     if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
   };
@@ -116,7 +119,8 @@ int RunWindow(std::vector<std::string> args) {
       pace(start);
     });
   } else {
-    if (!engine.Scenes().BuildList().empty()) engine.Scenes().LoadSceneNow(engine.Scenes().BuildList().front());
+    if (!engine.Scenes().BuildList().empty())
+      engine.Scenes().LoadSceneNow(engine.Scenes().BuildList().front());
     auto last = Clock::now();
     while (running && !g_interrupted && !engine.QuitRequested()) {
       pumpEvents();
@@ -163,7 +167,8 @@ int RunShot(std::vector<std::string> args) {
     code = engine::RunScenario(scenario, engine, std::cout, options.dt);
   } else if (!engine.Scenes().BuildList().empty()) {
     engine.Scenes().LoadSceneNow(engine.Scenes().BuildList().back());
-    for (int i = 0; i < 30; ++i) engine.Frame(options.dt);
+    for (int i = 0; i < 30; ++i)
+      engine.Frame(options.dt);
   }
   if (code != 2 && !render->Shot(args[0], {options.width, options.height})) {
     std::cerr << "shot: could not render or write " << args[0] << '\n';

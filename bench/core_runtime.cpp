@@ -38,10 +38,12 @@ void BM_FrameTenThousandComponents(benchmark::State& state) {
   Engine engine;
   for (int i = 0; i < 1000; ++i) {
     GameObject* go = engine.Scene().CreateObject("o");
-    for (int j = 0; j < 10; ++j) go->AddComponent<Empty>();
+    for (int j = 0; j < 10; ++j)
+      go->AddComponent<Empty>();
   }
   engine.Frame(0.02);
-  for (auto _ : state) engine.Frame(0.02);
+  for (auto _ : state)
+    engine.Frame(0.02);
   state.counters["components"] = 10000;
 }
 BENCHMARK(BM_FrameTenThousandComponents)->Unit(benchmark::kMicrosecond);
@@ -58,7 +60,8 @@ void BM_InstantiateTwoHundredObjects(benchmark::State& state) {
     GameObject* go = store.CreateObject("part" + std::to_string(i), &parent->transform());
     all.push_back(go);
   }
-  for (GameObject* go : all) go->AddComponent<Holder>()->target.Reset(&root->transform());
+  for (GameObject* go : all)
+    go->AddComponent<Holder>()->target.Reset(&root->transform());
   for (auto _ : state) {
     GameObject* copy = engine.Scene().Instantiate(*root);
     benchmark::DoNotOptimize(copy);
@@ -75,10 +78,12 @@ void BM_FrameTenThousandTimers(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) {
     GameObject* go = engine.Scene().CreateObject("o");
     Holder* h = go->AddComponent<Holder>();
-    for (int j = 0; j < 100; ++j) h->Invoke("Tick", 1e6f + static_cast<float>(j));
+    for (int j = 0; j < 100; ++j)
+      h->Invoke("Tick", 1e6f + static_cast<float>(j));
   }
   engine.Frame(0.02);
-  for (auto _ : state) engine.Frame(0.02);
+  for (auto _ : state)
+    engine.Frame(0.02);
   state.counters["timers"] = static_cast<double>(engine.Scene().Timers().Count());
 }
 BENCHMARK(BM_FrameTenThousandTimers)->Unit(benchmark::kMicrosecond);

@@ -63,12 +63,14 @@ class StepEnd final : public engine::EngineSystem {
 class Flight {
  public:
   Flight() {
-    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path();
+    const std::filesystem::path source =
+        std::filesystem::path(__FILE__).parent_path().parent_path();
     const std::filesystem::path build =
         std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
     engine.SetDataRoot(EnvOr("ROTORCITY_ROOT", source.string()) + "/data");
     engine.AddDataRoot(EnvOr("ROTORCITY_GENERATED_DATA", (build / "generated").string()));
-    prefsFolder = std::filesystem::temp_directory_path() / ("rotorcity-bench-" + std::to_string(::getpid()));
+    prefsFolder =
+        std::filesystem::temp_directory_path() / ("rotorcity-bench-" + std::to_string(::getpid()));
     engine::Prefs::SetFolder(prefsFolder);
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     engine.AddSystem(std::make_unique<StepStart>(clock));
@@ -78,12 +80,13 @@ class Flight {
 
     const engine::Json scenario = {
         {"scene", "Main"},
-        {"steps", engine::Json::array({
-                      {{"start", {{"helicopter", "belli47"}, {"style", "freefly"}, {"mission", 0}}}},
-                      {{"wait", 1.5}},
-                      {{"set", {{"belli47(Clone)/ChopperController.engineRunning", true}}}},
-                      {{"wait", 3.5}},
-                  })}};
+        {"steps",
+         engine::Json::array({
+             {{"start", {{"helicopter", "belli47"}, {"style", "freefly"}, {"mission", 0}}}},
+             {{"wait", 1.5}},
+             {{"set", {{"belli47(Clone)/ChopperController.engineRunning", true}}}},
+             {{"wait", 3.5}},
+         })}};
     std::ostringstream out;
     ok = engine::RunScenario(scenario, engine, out, 1.0 / 60) == 0;
     auto* missions = engine::FindObjectOfType<game::MissionController>();
@@ -100,7 +103,8 @@ class Flight {
         throttle = t->gameObject().GetComponent<game::HudSlider>();
     objects = engine.Scene().ObjectCount();
     // Climb out before anything is measured.
-    for (int i = 0; i < 60 * 12; ++i) Frame(1.0 / 60);
+    for (int i = 0; i < 60 * 12; ++i)
+      Frame(1.0 / 60);
   }
   ~Flight() {
     engine::Prefs::Shutdown();
@@ -116,7 +120,9 @@ class Flight {
 
   // Where the flight is, so a run that crashed or stalled shows in the counters.
   float Altitude() const { return heli->transform().Position().y; }
-  float Speed() const { return engine::Vec::Magnitude(heli->GetComponent<engine::Rigidbody>()->Velocity()); }
+  float Speed() const {
+    return engine::Vec::Magnitude(heli->GetComponent<engine::Rigidbody>()->Velocity());
+  }
 
   bool ok = false;
   std::string error;
@@ -156,10 +162,12 @@ void BM_FlightOverMainScene(benchmark::State& state) {
   }
   const double dt = 1.0 / 60;
   flight.clock = {};
-  for (auto _ : state) flight.Frame(dt);
+  for (auto _ : state)
+    flight.Frame(dt);
   state.counters["sim_s_per_wall_s"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * dt, benchmark::Counter::kIsRate);
-  state.counters["physics_step_us"] = flight.clock.steps ? flight.clock.seconds / flight.clock.steps * 1e6 : 0;
+  state.counters["physics_step_us"] =
+      flight.clock.steps ? flight.clock.seconds / flight.clock.steps * 1e6 : 0;
   state.counters["objects"] = static_cast<double>(flight.objects);
   // The flight creates nothing that lingers: the scene holds as many objects at the end.
   state.counters["objects_end"] = static_cast<double>(flight.engine.Scene().ObjectCount());

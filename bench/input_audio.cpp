@@ -56,7 +56,8 @@ void BM_AudioUpdate(benchmark::State& state) {
   }
   float t = 0;
   for (auto _ : state) {
-    for (auto& e : emitters) e->settings.position.x += 0.1f;
+    for (auto& e : emitters)
+      e->settings.position.x += 0.1f;
     audio->SetListener({{std::sin(t) * 50, 10, 0}, Quat::Euler(0, t * 10, 0)});
     audio->Update(1.0f / 60);
     t += 0.016f;

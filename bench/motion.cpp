@@ -18,14 +18,21 @@ void BM_TweenTick(benchmark::State& state) {
   for (int i = 0; i < n; ++i) {
     GameObject* go = engine.Scene().CreateObject("o");
     switch (i % 3) {
-      case 0: Tween::Move(go, {1, 2, 3}, 2.0f).SetLoops(-1, LoopType::PingPong); break;
-      case 1: Tween::Scale(go, {2, 2, 2}, 1.5f).SetEase(Ease::OutBack).SetLoops(-1); break;
-      default: Tween::PunchScale(go, {1, 1, 1}, 1.0f).SetLoops(-1); break;
+      case 0:
+        Tween::Move(go, {1, 2, 3}, 2.0f).SetLoops(-1, LoopType::PingPong);
+        break;
+      case 1:
+        Tween::Scale(go, {2, 2, 2}, 1.5f).SetEase(Ease::OutBack).SetLoops(-1);
+        break;
+      default:
+        Tween::PunchScale(go, {1, 1, 1}, 1.0f).SetLoops(-1);
+        break;
     }
   }
   TweenSystem& tweens = TweenSystem::Current();
   engine.Frame(1.0 / 60);
-  for (auto _ : state) tweens.Tick(1.0 / 60, 1.0 / 60);
+  for (auto _ : state)
+    tweens.Tick(1.0 / 60, 1.0 / 60);
   state.counters["tweens"] = static_cast<double>(tweens.Count());
 }
 BENCHMARK(BM_TweenTick)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -35,7 +42,8 @@ void BM_TweenChurn(benchmark::State& state) {
   Engine engine;
   GameObject* go = engine.Scene().CreateObject("o");
   for (auto _ : state) {
-    for (int i = 0; i < 50; ++i) Tween::MoveX(go, 1, 0.01f).SetEase(Ease::InOutSine);
+    for (int i = 0; i < 50; ++i)
+      Tween::MoveX(go, 1, 0.01f).SetEase(Ease::InOutSine);
     engine.Frame(1.0 / 60);
     engine.Frame(1.0 / 60);
   }
@@ -66,7 +74,8 @@ void BM_ChaseCameraFrame(benchmark::State& state) {
     targets.push_back(&t->transform());
   }
   for (auto _ : state) {
-    for (Transform* t : targets) t->Translate({0, 0, 0.05f}, Space::World);
+    for (Transform* t : targets)
+      t->Translate({0, 0, 0.05f}, Space::World);
     engine.Frame(1.0 / 60);
   }
   state.counters["cameras"] = 100;

@@ -17,9 +17,11 @@ void Adverts::RemoveRewardListener(int id) {
 void Adverts::NotifyRewarded(const std::string& currency, int value) {
   // A listener may remove itself or others while being told; work from the ids of this moment.
   std::vector<int> ids;
-  for (const Entry& e : listeners_) ids.push_back(e.id);
+  for (const Entry& e : listeners_)
+    ids.push_back(e.id);
   for (int id : ids) {
-    auto it = std::find_if(listeners_.begin(), listeners_.end(), [id](const Entry& e) { return e.id == id; });
+    auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                           [id](const Entry& e) { return e.id == id; });
     if (it == listeners_.end()) continue;
     RewardListener fn = it->fn;  // a copy: the listener may remove itself while it runs
     fn(currency, value);

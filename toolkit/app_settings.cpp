@@ -30,9 +30,15 @@ int TargetFrameRate() {
   return wish > 0 ? wish : kDefaultFrameRate;
 }
 
-void SetTargetFrameRate(int framesPerSecond) { Wishes().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1; }
+void SetTargetFrameRate(int framesPerSecond) {
+  Wishes().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
+}
 
-bool ScreenNeverSleeps() { return Wishes().screenNeverSleeps; }
-void SetScreenNeverSleeps(bool neverSleeps) { Wishes().screenNeverSleeps = neverSleeps; }
+bool ScreenNeverSleeps() {
+  return Wishes().screenNeverSleeps;
+}
+void SetScreenNeverSleeps(bool neverSleeps) {
+  Wishes().screenNeverSleeps = neverSleeps;
+}
 
 }  // namespace toolkit

@@ -16,7 +16,8 @@ namespace {
 
 std::string Lower(std::string_view text) {
   std::string out;
-  for (char c : text) out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  for (char c : text)
+    out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   return out;
 }
 
@@ -40,8 +41,8 @@ constexpr std::array<Alias, 11> kAliases{{
 
 QZPlatformTarget Configured() {
   if (auto t = PlatformFromName(ROTORCITY_BUILD_PLATFORM)) return *t;
-  engine::Log::Error(std::string("QZBuildConfig: unknown build platform \"") + ROTORCITY_BUILD_PLATFORM +
-                     "\"; building for the desktop");
+  engine::Log::Error(std::string("QZBuildConfig: unknown build platform \"") +
+                     ROTORCITY_BUILD_PLATFORM + "\"; building for the desktop");
   return QZPlatformTarget::Desktop;
 }
 
@@ -76,14 +77,16 @@ std::string PlatformName(QZPlatformTarget target) {
 
 QZPlatformTarget QZBuildConfig::BUILD_PLATFORM = Configured();
 
-QZPlatformTarget QZBuildConfig::ConfiguredPlatform() { return Configured(); }
+QZPlatformTarget QZBuildConfig::ConfiguredPlatform() {
+  return Configured();
+}
 
 bool QZBuildConfig::OverridePlatform(std::string_view name) {
   if (name.empty()) return true;
   auto target = PlatformFromName(name);
   if (!target) {
-    engine::Log::Error("QZBuildConfig: unknown platform \"" + std::string(name) + "\"; staying on " +
-                       PlatformName(BUILD_PLATFORM));
+    engine::Log::Error("QZBuildConfig: unknown platform \"" + std::string(name) +
+                       "\"; staying on " + PlatformName(BUILD_PLATFORM));
     return false;
   }
   BUILD_PLATFORM = *target;

@@ -24,8 +24,8 @@ enum class QZPlatformTarget : int {
   Windows_Store = 6,
   Desktop = 7,  // Linux and other desktops run from this repository
 };
-RC_ENUM_NAMES(QZPlatformTarget, "Android_GooglePlay", "Android_Amazon", "Android_BlackBerry", "Apple_iOS",
-              "Apple_MacOSX", "HTML5_WebGL", "Windows_Store", "Desktop")
+RC_ENUM_NAMES(QZPlatformTarget, "Android_GooglePlay", "Android_Amazon", "Android_BlackBerry",
+              "Apple_iOS", "Apple_MacOSX", "HTML5_WebGL", "Windows_Store", "Desktop")
 
 // Whether a store platform is a phone or tablet target (frame rate 30, touch controls).
 bool IsMobileTarget(QZPlatformTarget target);

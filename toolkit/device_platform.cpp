@@ -51,7 +51,11 @@ bool DevicePlatform::IsMobile() {
   }
 }
 
-RuntimePlatform DevicePlatform::Running() { return RunningValue(); }
-void DevicePlatform::SetRunning(RuntimePlatform platform) { RunningValue() = platform; }
+RuntimePlatform DevicePlatform::Running() {
+  return RunningValue();
+}
+void DevicePlatform::SetRunning(RuntimePlatform platform) {
+  RunningValue() = platform;
+}
 
 }  // namespace toolkit

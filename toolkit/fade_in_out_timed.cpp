@@ -6,7 +6,9 @@ namespace toolkit {
 
 RC_REGISTER_COMPONENT(fadeinouttimed);
 
-void fadeinouttimed::Start() { StartCoroutine(Blink()); }
+void fadeinouttimed::Start() {
+  StartCoroutine(Blink());
+}
 
 engine::Coroutine fadeinouttimed::Blink() {
   while (true) {

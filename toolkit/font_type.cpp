@@ -13,9 +13,11 @@ namespace {
 bool CodeOfPicture(const std::string& picture, int& code) {
   const std::size_t slash = picture.find_last_of('/');
   std::string name = slash == std::string::npos ? picture : picture.substr(slash + 1);
-  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) name.resize(name.size() - 4);
-  if (name.empty() || name.size() > 7 ||
-      !std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0)
+    name.resize(name.size() - 4);
+  if (name.empty() || name.size() > 7 || !std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+      }))
     return false;
   code = std::stoi(name);
   return true;
@@ -29,9 +31,11 @@ void FontType::Build(engine::ui::SpriteLibrary& sprites) {
   if (fontCharacters.empty() && !bakedFont.empty()) {
     if (const engine::ui::BitmapFont* font = sprites.Font(bakedFont)) {
       std::vector<int> codes;
-      for (const auto& [code, advance] : font->advances) codes.push_back(code);
+      for (const auto& [code, advance] : font->advances)
+        codes.push_back(code);
       std::sort(codes.begin(), codes.end());
-      for (int code : codes) fontCharacters.push_back(font->SpriteName(code));
+      for (int code : codes)
+        fontCharacters.push_back(font->SpriteName(code));
     }
   }
   int unnamed = 0;

@@ -29,7 +29,10 @@ struct FontType {
   // The picture for a character code, or null; the map is built on first use.
   const std::string* Picture(int code, engine::ui::SpriteLibrary& sprites);
   // Forgets the map (after the pictures changed).
-  void Reset() { built_ = false; dict_.clear(); }
+  void Reset() {
+    built_ = false;
+    dict_.clear();
+  }
 
  private:
   void Build(engine::ui::SpriteLibrary& sprites);

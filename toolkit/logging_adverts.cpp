@@ -33,6 +33,8 @@ void LoggingAdverts::ShowRewardedVideo(const std::string& currency) {
   NotifyRewarded(currency, 1);
 }
 
-void LoggingAdverts::OpenMoreGames() { engine::Log::Info("Adverts: more games page"); }
+void LoggingAdverts::OpenMoreGames() {
+  engine::Log::Info("Adverts: more games page");
+}
 
 }  // namespace toolkit

@@ -51,11 +51,14 @@ const std::array<QualityProfile, QualitySettings::kLevelCount>& QualitySettings:
 
 std::vector<std::string> QualitySettings::Names() {
   std::vector<std::string> names;
-  for (const QualityProfile& p : Levels()) names.push_back(p.name);
+  for (const QualityProfile& p : Levels())
+    names.push_back(p.name);
   return names;
 }
 
-int QualitySettings::GetQualityLevel() { return State().level; }
+int QualitySettings::GetQualityLevel() {
+  return State().level;
+}
 
 const QualityProfile& QualitySettings::Current() {
   return Levels()[static_cast<std::size_t>(std::clamp(State().level, 0, kLevelCount - 1))];
@@ -63,7 +66,8 @@ const QualityProfile& QualitySettings::Current() {
 
 void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {
   if (level < 0 || level >= kLevelCount) {
-    engine::Log::Warning("QualitySettings: no quality level " + std::to_string(level) + "; using the nearest");
+    engine::Log::Warning("QualitySettings: no quality level " + std::to_string(level) +
+                         "; using the nearest");
     level = std::clamp(level, 0, kLevelCount - 1);
   }
   QualityState& s = State();
@@ -74,7 +78,9 @@ void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {
   if (s.applier) s.applier(Current(), s.antiAliasing, applyExpensiveChanges);
 }
 
-int QualitySettings::AntiAliasing() { return State().antiAliasing; }
+int QualitySettings::AntiAliasing() {
+  return State().antiAliasing;
+}
 
 void QualitySettings::SetAntiAliasing(int samples) {
   QualityState& s = State();
@@ -82,6 +88,8 @@ void QualitySettings::SetAntiAliasing(int samples) {
   if (s.applier) s.applier(Current(), s.antiAliasing, true);
 }
 
-void QualitySettings::SetApplier(Applier applier) { State().applier = std::move(applier); }
+void QualitySettings::SetApplier(Applier applier) {
+  State().applier = std::move(applier);
+}
 
 }  // namespace toolkit

@@ -13,13 +13,13 @@ namespace toolkit {
 
 struct QualityProfile {
   std::string name;
-  float viewDistance;     // metres: far clipping of the flight cameras, fog end
-  bool shadows;           // real-time shadows (else blob shadows)
-  float shadowDistance;   // metres from the camera that real-time shadows reach
-  float particleScale;    // 0..1: share of each emitter's authored particle count
-  bool effects;           // lens flares, ground dust, rotor wash
-  int antiAliasing;       // multisample count: 0, 2 or 4
-  int pixelLightCount;    // point lights lit per pixel, 0..4
+  float viewDistance;    // metres: far clipping of the flight cameras, fog end
+  bool shadows;          // real-time shadows (else blob shadows)
+  float shadowDistance;  // metres from the camera that real-time shadows reach
+  float particleScale;   // 0..1: share of each emitter's authored particle count
+  bool effects;          // lens flares, ground dust, rotor wash
+  int antiAliasing;      // multisample count: 0, 2 or 4
+  int pixelLightCount;   // point lights lit per pixel, 0..4
 };
 
 struct QualitySettings {
@@ -41,7 +41,8 @@ struct QualitySettings {
   static void SetAntiAliasing(int samples);
 
   // Puts a profile into effect in the renderer; the app installs it. Called on every switch.
-  using Applier = std::function<void(const QualityProfile& profile, int antiAliasing, bool expensive)>;
+  using Applier =
+      std::function<void(const QualityProfile& profile, int antiAliasing, bool expensive)>;
   static void SetApplier(Applier applier);
 };
 

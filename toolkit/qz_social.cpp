@@ -46,10 +46,13 @@ void QZSocial::Describe(engine::Fields& f) {
   f.Field("googleDefaultAvatar", googleDefaultAvatar);
   f.Field("spendProbability", spendProbability);
   f.Field("userIsLoggedIn", userIsLoggedIn);
-  f.Property<int>("scoreCount", [this] {
-    auto it = allScores.find(QZLeaderBoardID::DEFAULT_HIGH_SCORE);
-    return it == allScores.end() ? 0 : static_cast<int>(it->second.size());
-  }, [](int) {});
+  f.Property<int>(
+      "scoreCount",
+      [this] {
+        auto it = allScores.find(QZLeaderBoardID::DEFAULT_HIGH_SCORE);
+        return it == allScores.end() ? 0 : static_cast<int>(it->second.size());
+      },
+      [](int) {});
   f.Method("Login", &QZSocial::Login);
   f.Method("Logout", &QZSocial::Logout);
   f.Method("LoadUsers", &QZSocial::LoadUsers);
@@ -62,7 +65,8 @@ bool QZSocial::HasGameService() {
 
 void QZSocial::AwakeCustom() {
   allScores.clear();
-  for (int i = 0; i < kLeaderBoardCount; ++i) allScores[static_cast<QZLeaderBoardID>(i)] = {GetEmptyUser()};
+  for (int i = 0; i < kLeaderBoardCount; ++i)
+    allScores[static_cast<QZLeaderBoardID>(i)] = {GetEmptyUser()};
   if (engine::Prefs::GetInt(kSpendProbabilityKey, 0) == 1) spendProbability = true;
   const bool stopAutoLogin = engine::Prefs::GetInt(kStopAskAutoLoginKey, 0) != 0;
   if (!stopAutoLogin && HasGameService()) Invoke("Login", 1.5f);
@@ -123,10 +127,13 @@ void QZSocial::AddScoreToLeaderboard(QZLeaderBoardID id, const PlatformScore& sc
     safeUserID = entry.safeUserID;
   }
   allScores[id].push_back(entry);
-  if (std::find(allUsers.begin(), allUsers.end(), score.userID) == allUsers.end()) allUsers.push_back(score.userID);
+  if (std::find(allUsers.begin(), allUsers.end(), score.userID) == allUsers.end())
+    allUsers.push_back(score.userID);
 }
 
-const std::vector<QZSocialScore>& QZSocial::GetScores(QZLeaderBoardID id) { return allScores[id]; }
+const std::vector<QZSocialScore>& QZSocial::GetScores(QZLeaderBoardID id) {
+  return allScores[id];
+}
 
 QZSocialScore QZSocial::GetUserHighScore(QZLeaderBoardID id) const {
   auto it = allScores.find(id);

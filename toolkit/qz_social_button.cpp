@@ -41,9 +41,10 @@ void QZSocialButton::OnEnable() {
   leaderboardListener_ = social->AddLeaderboardListener([self] {
     if (self) self->OnUpdatedLeaderboardInformation();
   });
-  socialListener_ = social->AddSocialListener([self](const std::string& avatar, const std::string& name) {
-    if (self) self->OnUpdatedSocialInformation(avatar, name);
-  });
+  socialListener_ =
+      social->AddSocialListener([self](const std::string& avatar, const std::string& name) {
+        if (self) self->OnUpdatedSocialInformation(avatar, name);
+      });
 }
 
 void QZSocialButton::OnDisable() {
@@ -55,7 +56,8 @@ void QZSocialButton::OnDisable() {
 }
 
 void QZSocialButton::ShowLeaderboard() {
-  if (QZSocial* social = Service()) social->ShowLeaderboard(QZLeaderBoardID::DEFAULT_HIGH_SCORE, false);
+  if (QZSocial* social = Service())
+    social->ShowLeaderboard(QZLeaderBoardID::DEFAULT_HIGH_SCORE, false);
 }
 
 void QZSocialButton::OnUpdatedLeaderboardInformation() {
@@ -68,11 +70,13 @@ void QZSocialButton::OnUpdatedLeaderboardInformation() {
     scoreText->SetText("Score: " + mine.score_formatted);
   std::string lines = "SCORES:\n";
   for (const QZSocialScore& entry : social->GetScores(QZLeaderBoardID::DEFAULT_HIGH_SCORE))
-    lines += "#" + std::to_string(entry.rank) + " " + entry.userName + " = " + entry.score_formatted + "\n";
+    lines += "#" + std::to_string(entry.rank) + " " + entry.userName + " = " +
+             entry.score_formatted + "\n";
   engine::Log::Info(lines);
 }
 
-void QZSocialButton::OnUpdatedSocialInformation(const std::string& avatar, const std::string& name) {
+void QZSocialButton::OnUpdatedSocialInformation(const std::string& avatar,
+                                                const std::string& name) {
   if (avatarImage && !avatar.empty()) avatarImage->SetSprite(avatar);
   if (nameText && !IsBlank(nameText->Text())) nameText->SetText(name);
 }

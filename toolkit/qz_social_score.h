@@ -10,7 +10,9 @@
 
 namespace toolkit {
 
-enum class QZLeaderBoardID : int { DEFAULT_HIGH_SCORE = 0 };
+enum class QZLeaderBoardID : int {
+  DEFAULT_HIGH_SCORE = 0
+};
 RC_ENUM_NAMES(QZLeaderBoardID, "DEFAULT_HIGH_SCORE")
 inline constexpr int kLeaderBoardCount = 1;
 

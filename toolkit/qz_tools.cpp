@@ -43,7 +43,8 @@ QZTools::~QZTools() = default;
 
 void QZTools::Describe(engine::Fields& f) {
   f.Field("Social", Social);
-  f.Property<bool>("bannerShown", [this] { return ads_->IsBannerShown(); }, [](bool) {});
+  f.Property<bool>(
+      "bannerShown", [this] { return ads_->IsBannerShown(); }, [](bool) {});
   f.Method("PauseGame", &QZTools::PauseByName);
   f.Method("LoadScene", &QZTools::LoadSceneByName);
 }
@@ -62,8 +63,7 @@ QZTools* QZTools::Instance() {
   }
   engine::Engine& e = engine::Engine::Current();
   engine::GameObject* made = nullptr;
-  if (engine::GameObject* original = e.Template("QZTools"))
-    made = engine::Instantiate(*original);
+  if (engine::GameObject* original = e.Template("QZTools")) made = engine::Instantiate(*original);
   QZTools* hub = made ? made->GetComponent<QZTools>() : nullptr;
   if (!hub) {
     if (made) engine::DestroyImmediate(made);
@@ -119,14 +119,19 @@ void QZTools::SetAds(std::unique_ptr<Adverts> ads) {
   ads_->Initialise();
 }
 
-bool QZTools::isMobilePlatform() { return IsMobileTarget(QZBuildConfig::BUILD_PLATFORM); }
+bool QZTools::isMobilePlatform() {
+  return IsMobileTarget(QZBuildConfig::BUILD_PLATFORM);
+}
 
-void QZTools::MuteAudio(bool mute) { engine::AudioListener::SetPause(mute); }
+void QZTools::MuteAudio(bool mute) {
+  engine::AudioListener::SetPause(mute);
+}
 
 void QZTools::PauseGame(bool pause) {
   MuteAudio(pause);
   if (pause) {
-    if (!engine::Math::Approximately(engine::Time::TimeScale(), 0.0f)) oldTimeScale = engine::Time::TimeScale();
+    if (!engine::Math::Approximately(engine::Time::TimeScale(), 0.0f))
+      oldTimeScale = engine::Time::TimeScale();
     engine::Time::SetTimeScale(0.0f);
   } else {
     if (engine::Math::Approximately(oldTimeScale, 0.0f)) oldTimeScale = 1.0f;
@@ -140,6 +145,8 @@ void QZTools::LoadScene(const std::string& newScene) {
   engine::Engine::Current().Scenes().LoadScene(kLoadingScene);
 }
 
-Adverts& Ads() { return QZTools::Instance()->Ads(); }
+Adverts& Ads() {
+  return QZTools::Instance()->Ads();
+}
 
 }  // namespace toolkit

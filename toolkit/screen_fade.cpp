@@ -19,7 +19,8 @@ engine::Ref<ScreenFade>& InstanceRef() {
 }  // namespace
 
 OverlayRect ScreenFadeRect(int screenWidth, int screenHeight) {
-  return {-((screenWidth + 10) / 2), -((screenHeight + 10) / 2), screenWidth + 10, screenHeight + 10};
+  return {-((screenWidth + 10) / 2), -((screenHeight + 10) / 2), screenWidth + 10,
+          screenHeight + 10};
 }
 
 void ScreenFade::Describe(engine::Fields& f) {
@@ -36,7 +37,9 @@ void ScreenFade::Describe(engine::Fields& f) {
   f.Method("SetSize", &ScreenFade::SetSize);
 }
 
-ScreenFade* ScreenFade::instance() { return InstanceRef().Get(); }
+ScreenFade* ScreenFade::instance() {
+  return InstanceRef().Get();
+}
 
 void ScreenFade::Awake() {
   if (gameObject().IsTemplate()) return;  // templates are copied, never run
@@ -48,9 +51,13 @@ void ScreenFade::Awake() {
   ApplyTint();
 }
 
-void ScreenFade::Start() { SetSize(); }
+void ScreenFade::Start() {
+  SetSize();
+}
 
-void ScreenFade::LateUpdate() { Pass(); }
+void ScreenFade::LateUpdate() {
+  Pass();
+}
 
 void ScreenFade::EnsureOverlay() {
   if (overlay) return;
@@ -88,7 +95,8 @@ void ScreenFade::SetSize() {
 void ScreenFade::SetDepth(int depth) {
   ScreenFade* fade = instance();
   if (!fade || !fade->currentCamera) return;
-  if (fade->currentCamera->depth != static_cast<float>(depth)) fade->currentCamera->depth = static_cast<float>(depth);
+  if (fade->currentCamera->depth != static_cast<float>(depth))
+    fade->currentCamera->depth = static_cast<float>(depth);
 }
 
 void ScreenFade::FullDark() {

@@ -17,7 +17,12 @@
 
 namespace toolkit {
 
-enum class ScreenFadeStatus : int { idle = 0, fade_in = 1, fade_max = 2, fade_out = 3 };
+enum class ScreenFadeStatus : int {
+  idle = 0,
+  fade_in = 1,
+  fade_max = 2,
+  fade_out = 3
+};
 RC_ENUM_NAMES(ScreenFadeStatus, "idle", "fade_in", "fade_max", "fade_out")
 
 class ScreenFade final : public engine::Component {
@@ -40,8 +45,10 @@ class ScreenFade final : public engine::Component {
   void Describe(engine::Fields& f) override;
 
   static ScreenFade* instance();
-  static void Fade(engine::GameObject* eventTarget, const std::string& eventTargetFunction, float alphaVariation);
-  static void FadeOut(engine::GameObject* eventTarget, const std::string& eventTargetFunction, float alphaVariation);
+  static void Fade(engine::GameObject* eventTarget, const std::string& eventTargetFunction,
+                   float alphaVariation);
+  static void FadeOut(engine::GameObject* eventTarget, const std::string& eventTargetFunction,
+                      float alphaVariation);
   static void FullDark();
   static void SetDepth(int depth);
 

@@ -34,7 +34,8 @@ std::optional<int> SystemMemorySize() {
   if (auto kb = MemTotalKb()) return static_cast<int>(*kb / 1024);
   const long pages = ::sysconf(_SC_PHYS_PAGES);
   const long pageSize = ::sysconf(_SC_PAGESIZE);
-  if (pages > 0 && pageSize > 0) return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+  if (pages > 0 && pageSize > 0)
+    return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
   return std::nullopt;
 }
 

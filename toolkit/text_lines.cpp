@@ -4,12 +4,16 @@
 
 namespace toolkit {
 namespace {
-bool IsTrimmed(char c) { return std::find(std::begin(kCharsToTrim), std::end(kCharsToTrim), c) != std::end(kCharsToTrim); }
+bool IsTrimmed(char c) {
+  return std::find(std::begin(kCharsToTrim), std::end(kCharsToTrim), c) != std::end(kCharsToTrim);
+}
 }  // namespace
 
 std::string_view TrimLineControls(std::string_view text) {
-  while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsTrimmed(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsTrimmed(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsTrimmed(text.back()))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -19,7 +23,8 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find('\n', start);
-    const std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::string_view line =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     lines.emplace_back(TrimLineControls(line));
     if (end == std::string_view::npos) break;
     start = end + 1;

@@ -14,9 +14,11 @@ RC_REGISTER_COMPONENT(UIBitmapFont);
 namespace {
 using engine::ui::TextAnchor;
 
-void ForEachGlyph(const engine::Transform& widget, const std::function<void(engine::GameObject&)>& fn) {
+void ForEachGlyph(const engine::Transform& widget,
+                  const std::function<void(engine::GameObject&)>& fn) {
   for (engine::Transform* line : widget.Children())
-    for (engine::Transform* glyph : line->Children()) fn(glyph->gameObject());
+    for (engine::Transform* glyph : line->Children())
+      fn(glyph->gameObject());
 }
 }  // namespace
 
@@ -26,7 +28,8 @@ void UIBitmapFont::Describe(engine::Fields& f) {
   f.Field("spacing", spacing);
   f.Field("fontController", fontController);
   f.Field("fontIndex", fontIndex);
-  f.Property<int>("lineCount", [this] { return LineCount(); }, [](int) {});
+  f.Property<int>(
+      "lineCount", [this] { return LineCount(); }, [](int) {});
   f.Method("SetText", &UIBitmapFont::SetTextByName);
 }
 
@@ -44,7 +47,8 @@ UIBitmapFontController* UIBitmapFont::Controller() {
 void UIBitmapFont::Awake() {
   if (gameObject().IsTemplate()) return;  // templates are copied, never run
   Controller();
-  if (!GetComponent<engine::ui::RectTransform>()) gameObject().AddComponent<engine::ui::RectTransform>();
+  if (!GetComponent<engine::ui::RectTransform>())
+    gameObject().AddComponent<engine::ui::RectTransform>();
 
   auto* group = GetComponent<engine::ui::VerticalLayoutGroup>();
   if (!group) group = gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
@@ -116,7 +120,8 @@ void UIBitmapFont::Draw() {
   UIBitmapFontController* controller = Controller();
   int index = 0;
   for (const std::string& lineText : SplitTextLines(text)) {
-    engine::GameObject* line = gameObject().world().CreateObject("Line" + std::to_string(index++), &transform());
+    engine::GameObject* line =
+        gameObject().world().CreateObject("Line" + std::to_string(index++), &transform());
     line->AddComponent<engine::ui::RectTransform>();
     auto* row = line->AddComponent<engine::ui::HorizontalLayoutGroup>();
     row->childForceExpandWidth = false;
@@ -148,10 +153,12 @@ void UIBitmapFont::UpdateSpacing(const engine::Vector2& newSpacing) {
   appliedSpacing_ = newSpacing;
   if (layoutGroup) layoutGroup->spacing = newSpacing.y;
   for (engine::Transform* line : transform().Children())
-    if (auto* row = line->gameObject().GetComponent<engine::ui::HorizontalLayoutGroup>()) row->spacing = newSpacing.x;
+    if (auto* row = line->gameObject().GetComponent<engine::ui::HorizontalLayoutGroup>())
+      row->spacing = newSpacing.x;
 }
 
-void UIBitmapFont::CrossFadeColor(const engine::Color& target, float duration, bool ignoreTimeScale, bool useAlpha) {
+void UIBitmapFont::CrossFadeColor(const engine::Color& target, float duration, bool ignoreTimeScale,
+                                  bool useAlpha) {
   if (useAlpha) CrossFadeAlpha(target.a, duration, ignoreTimeScale);
   ForEachGlyph(transform(), [&](engine::GameObject& glyph) {
     if (auto* image = glyph.GetComponent<engine::ui::Image>())
@@ -160,10 +167,13 @@ void UIBitmapFont::CrossFadeColor(const engine::Color& target, float duration, b
 }
 
 void UIBitmapFont::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
-  if (crossFade && canvasGroup) crossFade->CrossFadeAlpha(canvasGroup.Get(), alpha, duration, ignoreTimeScale);
+  if (crossFade && canvasGroup)
+    crossFade->CrossFadeAlpha(canvasGroup.Get(), alpha, duration, ignoreTimeScale);
 }
 
-int UIBitmapFont::LineCount() const { return transform().ChildCount(); }
+int UIBitmapFont::LineCount() const {
+  return transform().ChildCount();
+}
 
 int UIBitmapFont::GlyphCount(int line) const {
   if (line < 0 || line >= transform().ChildCount()) return 0;

@@ -50,7 +50,8 @@ class UIBitmapFont final : public engine::Component {
   void UpdateSpacing(const engine::Vector2& newSpacing);
   // Every glyph fades its colour to `target` (alpha aside); with useAlpha the widget's alpha
   // fades to the target's alpha too.
-  void CrossFadeColor(const engine::Color& target, float duration, bool ignoreTimeScale, bool useAlpha);
+  void CrossFadeColor(const engine::Color& target, float duration, bool ignoreTimeScale,
+                      bool useAlpha);
   void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
   // Lines drawn and glyphs in each, for tests and logs.

@@ -24,7 +24,8 @@ std::vector<std::string> BakedFontTypes() {
   if (j.is_object() && j.contains("fonts") && j["fonts"].is_array())
     for (const engine::Json& t : j["fonts"])
       if (t.is_string()) types.push_back(t.get<std::string>());
-  if (types.empty()) engine::Log::Warning("UIBitmapFontController: " + path->string() + " lists no fonts");
+  if (types.empty())
+    engine::Log::Warning("UIBitmapFontController: " + path->string() + " lists no fonts");
   return types;
 }
 
@@ -33,8 +34,10 @@ std::vector<std::string> BakedFontTypes() {
 void UIBitmapFontController::Describe(engine::Fields& f) {
   f.Field("fonts", fonts);
   f.Field("useBakedFonts", useBakedFonts);
-  f.Property<int>("glyphsCreated", [this] { return glyphsCreated_; }, [](int) {});
-  f.Property<int>("pooled", [this] { return PooledCount(); }, [](int) {});
+  f.Property<int>(
+      "glyphsCreated", [this] { return glyphsCreated_; }, [](int) {});
+  f.Property<int>(
+      "pooled", [this] { return PooledCount(); }, [](int) {});
 }
 
 void UIBitmapFontController::Awake() {
@@ -57,13 +60,17 @@ void UIBitmapFontController::EnsureFonts() {
 std::vector<std::string> UIBitmapFontController::GetFontNames() {
   EnsureFonts();
   std::vector<std::string> names;
-  for (const FontType& font : fonts) names.push_back(font.fontName);
+  for (const FontType& font : fonts)
+    names.push_back(font.fontName);
   return names;
 }
 
-int UIBitmapFontController::PooledCount() const { return static_cast<int>(transform().ChildCount()); }
+int UIBitmapFontController::PooledCount() const {
+  return static_cast<int>(transform().ChildCount());
+}
 
-engine::GameObject* UIBitmapFontController::GetSprite(int character, int fontIndex, const engine::Color& color) {
+engine::GameObject* UIBitmapFontController::GetSprite(int character, int fontIndex,
+                                                      const engine::Color& color) {
   EnsureFonts();
   if (fonts.empty() || fontIndex < 0 || fontIndex >= static_cast<int>(fonts.size())) return nullptr;
   engine::ui::UiSystem* ui = engine::ui::UiSystem::Find();
@@ -71,7 +78,8 @@ engine::GameObject* UIBitmapFontController::GetSprite(int character, int fontInd
     engine::ui::UiSystem::WarnMissing();
     return nullptr;
   }
-  const std::string* picture = fonts[static_cast<std::size_t>(fontIndex)].Picture(character, ui->Sprites());
+  const std::string* picture =
+      fonts[static_cast<std::size_t>(fontIndex)].Picture(character, ui->Sprites());
   if (!picture) return nullptr;
   const engine::ui::Sprite* sprite = ui->Sprites().Find(*picture);
   if (!sprite) return nullptr;

@@ -13,8 +13,8 @@ void UIBitmapFontCrossFade::Describe(engine::Fields& f) {
   f.Field("ignoreTimeScale", ignoreTimeScale);
 }
 
-void UIBitmapFontCrossFade::CrossFadeAlpha(engine::ui::CanvasGroup* group, float alpha, float seconds,
-                                           bool realTime) {
+void UIBitmapFontCrossFade::CrossFadeAlpha(engine::ui::CanvasGroup* group, float alpha,
+                                           float seconds, bool realTime) {
   if (!group) return;
   canvasGroup = group;
   endAlpha = alpha;
@@ -36,7 +36,8 @@ engine::Coroutine UIBitmapFontCrossFade::Fade() {
   float t = 0;
   while (t <= duration) {
     if (!canvasGroup) co_return;
-    canvasGroup->alpha = engine::Math::Lerp(startAlpha, endAlpha, engine::Math::Clamp01(t / duration));
+    canvasGroup->alpha =
+        engine::Math::Lerp(startAlpha, endAlpha, engine::Math::Clamp01(t / duration));
     if (ignoreTimeScale) {
       t += engine::Time::UnscaledDeltaTime();
       co_await engine::NextFrame{};

@@ -21,7 +21,8 @@ class UIBitmapFontCrossFade final : public engine::Component {
   void Describe(engine::Fields& f) override;
 
   // Starts a fade of `group` to `alpha` over `duration` seconds, replacing one running.
-  void CrossFadeAlpha(engine::ui::CanvasGroup* group, float alpha, float duration, bool ignoreTimeScale);
+  void CrossFadeAlpha(engine::ui::CanvasGroup* group, float alpha, float duration,
+                      bool ignoreTimeScale);
   bool IsFading() const { return static_cast<bool>(routine_); }
 
  private:

@@ -36,9 +36,9 @@ class AudioBackend {
   // The clip is kept alive by the backend as long as it may be played.
   virtual void SetClip(VoiceId voice, const std::shared_ptr<AudioClip>& clip) = 0;
   virtual void SetParams(VoiceId voice, const VoiceParams& params) = 0;
-  virtual void Play(VoiceId voice) = 0;    // from the start, or on from a pause
+  virtual void Play(VoiceId voice) = 0;  // from the start, or on from a pause
   virtual void Pause(VoiceId voice) = 0;
-  virtual void Stop(VoiceId voice) = 0;    // back to the start
+  virtual void Stop(VoiceId voice) = 0;             // back to the start
   virtual bool IsPlaying(VoiceId voice) const = 0;  // playing, not paused or finished
   virtual float Time(VoiceId voice) const = 0;      // seconds into the clip
   virtual void SetTime(VoiceId voice, float seconds) = 0;

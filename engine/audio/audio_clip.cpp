@@ -19,7 +19,8 @@ std::uint16_t Read16(const std::uint8_t* p) {
 }
 
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  for (int i = 0; i < 4; ++i)
+    out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
@@ -28,7 +29,8 @@ void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
 // Byte by byte like Put32: a range insert of the four characters makes g++ 12 at -O2 report a
 // false -Wstringop-overflow from inside the vector's reallocation.
 void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+  for (int i = 0; i < 4; ++i)
+    out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 constexpr std::uint16_t kFormatPcm = 1;
@@ -141,7 +143,8 @@ std::vector<std::uint8_t> EncodeWav(int channels, int frequency,
   Put16(out, 16);
   PutTag(out, "data");
   Put32(out, dataBytes);
-  for (std::int16_t s : samples) Put16(out, static_cast<std::uint16_t>(s));
+  for (std::int16_t s : samples)
+    Put16(out, static_cast<std::uint16_t>(s));
   return out;
 }
 

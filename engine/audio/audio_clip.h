@@ -15,9 +15,9 @@ class AudioClip {
 
   const std::string& Name() const { return name_; }
   int Channels() const { return channels_; }
-  int Frequency() const { return frequency_; }       // samples per second per channel
+  int Frequency() const { return frequency_; }  // samples per second per channel
   std::size_t SampleFrames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
-  float Length() const { return length_; }           // seconds at pitch 1
+  float Length() const { return length_; }                               // seconds at pitch 1
   const std::vector<std::int16_t>& Samples() const { return samples_; }  // interleaved
 
  private:

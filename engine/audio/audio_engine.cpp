@@ -41,7 +41,8 @@ SoundEmitter::~SoundEmitter() {
   auto core = core_.lock();
   if (!core) return;
   if (main_.id) core->backend->DestroyVoice(main_.id);
-  for (const auto& v : oneShots_) core->backend->DestroyVoice(v.id);
+  for (const auto& v : oneShots_)
+    core->backend->DestroyVoice(v.id);
 }
 
 void SoundEmitter::SetClip(std::shared_ptr<AudioClip> clip) {
@@ -81,7 +82,8 @@ void SoundEmitter::Stop() {
   if (main_.id) core->backend->Stop(main_.id);
   main_.heldByPause = false;
   main_.userPaused = false;
-  for (const auto& v : oneShots_) core->backend->DestroyVoice(v.id);
+  for (const auto& v : oneShots_)
+    core->backend->DestroyVoice(v.id);
   oneShots_.clear();
 }
 
@@ -136,7 +138,8 @@ void SoundEmitter::Apply() {
   auto core = core_.lock();
   if (!core) return;
   if (main_.id) ApplyVoice(*core, main_, settings.loop);
-  for (const auto& v : oneShots_) ApplyVoice(*core, v, false);
+  for (const auto& v : oneShots_)
+    ApplyVoice(*core, v, false);
 }
 
 void SoundEmitter::ApplyVoice(AudioCore& core, const Voice& voice, bool loop) const {
@@ -174,7 +177,8 @@ void SoundEmitter::SetGlobalPause(AudioCore& core, bool paused) {
     }
   };
   apply(main_);
-  for (auto& v : oneShots_) apply(v);
+  for (auto& v : oneShots_)
+    apply(v);
 }
 
 // --- AudioEngine -----------------------------------------------------------------------------
@@ -194,7 +198,9 @@ AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend)
 
 AudioEngine::~AudioEngine() = default;
 
-bool AudioEngine::IsSilent() const { return core_->backend->IsSilent(); }
+bool AudioEngine::IsSilent() const {
+  return core_->backend->IsSilent();
+}
 
 std::shared_ptr<SoundEmitter> AudioEngine::CreateEmitter() {
   auto emitter = std::make_shared<SoundEmitter>(core_);
@@ -226,8 +232,12 @@ std::shared_ptr<AudioClip> AudioEngine::ClipByName(const std::string& name) {
   return clip;
 }
 
-void AudioEngine::SetListener(const ListenerPose& pose) { core_->listener = pose; }
-const ListenerPose& AudioEngine::Listener() const { return core_->listener; }
+void AudioEngine::SetListener(const ListenerPose& pose) {
+  core_->listener = pose;
+}
+const ListenerPose& AudioEngine::Listener() const {
+  return core_->listener;
+}
 
 void AudioEngine::SetPaused(bool paused) {
   if (paused == core_->paused) return;
@@ -236,14 +246,18 @@ void AudioEngine::SetPaused(bool paused) {
     if (auto e = weak.lock()) e->SetGlobalPause(*core_, paused);
 }
 
-bool AudioEngine::Paused() const { return core_->paused; }
+bool AudioEngine::Paused() const {
+  return core_->paused;
+}
 
 void AudioEngine::SetVolume(float volume) {
   core_->volume = Sane(volume, 1.0f, 0.0f, 1.0f);
   core_->backend->SetMasterGain(core_->volume);
 }
 
-float AudioEngine::Volume() const { return core_->volume; }
+float AudioEngine::Volume() const {
+  return core_->volume;
+}
 
 void AudioEngine::Update(float dt) {
   core_->backend->Advance(std::isfinite(dt) && dt > 0 ? dt : 0.0f);

@@ -23,13 +23,13 @@ class AudioBackend;
 struct AudioCore;
 
 struct SoundSettings {
-  float volume = 1;         // 0..1
-  float pitch = 1;          // playback speed, 0.01..3 (1 normal; 2 an octave up and twice as fast)
+  float volume = 1;  // 0..1
+  float pitch = 1;   // playback speed, 0.01..3 (1 normal; 2 an octave up and twice as fast)
   bool loop = false;
   bool mute = false;
-  float minDistance = 1;    // metres: full level within it
-  float maxDistance = 500;  // metres: no further roll-off beyond it
-  float spatialBlend = 0;   // 0 flat, 1 positional
+  float minDistance = 1;      // metres: full level within it
+  float maxDistance = 500;    // metres: no further roll-off beyond it
+  float spatialBlend = 0;     // 0 flat, 1 positional
   Vector3 position{0, 0, 0};  // world metres
 };
 
@@ -49,7 +49,7 @@ class SoundEmitter {
   // Plays the clip from the start (also when it was paused or already playing). Without a clip
   // it does nothing.
   void Play();
-  void Stop();     // the clip and every one-shot of this emitter
+  void Stop();  // the clip and every one-shot of this emitter
   void Pause();
   void UnPause();
   // Plays a clip once over whatever plays, at settings.volume × volumeScale, never looping; it
@@ -58,7 +58,7 @@ class SoundEmitter {
   // The clip is playing (a global pause does not count as stopping it; Pause does).
   bool IsPlaying() const;
   bool IsPaused() const { return main_.userPaused; }
-  float Time() const;              // seconds into the clip
+  float Time() const;  // seconds into the clip
   void SetTime(float seconds);
   // Pushes the settings and the listener's view of the position to the voices now.
   void Apply();

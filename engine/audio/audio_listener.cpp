@@ -7,11 +7,21 @@ namespace engine {
 
 RC_REGISTER_COMPONENT(AudioListener);
 
-void AudioListener::Awake() { AudioSystem::Current().Register(this); }
+void AudioListener::Awake() {
+  AudioSystem::Current().Register(this);
+}
 
-void AudioListener::SetPause(bool paused) { AudioSystem::Current().Audio().SetPaused(paused); }
-bool AudioListener::IsPaused() { return AudioSystem::Current().Audio().Paused(); }
-void AudioListener::SetVolume(float volume) { AudioSystem::Current().Audio().SetVolume(volume); }
-float AudioListener::Volume() { return AudioSystem::Current().Audio().Volume(); }
+void AudioListener::SetPause(bool paused) {
+  AudioSystem::Current().Audio().SetPaused(paused);
+}
+bool AudioListener::IsPaused() {
+  return AudioSystem::Current().Audio().Paused();
+}
+void AudioListener::SetVolume(float volume) {
+  AudioSystem::Current().Audio().SetVolume(volume);
+}
+float AudioListener::Volume() {
+  return AudioSystem::Current().Audio().Volume();
+}
 
 }  // namespace engine

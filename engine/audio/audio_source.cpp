@@ -64,7 +64,9 @@ bool AudioSource::CanPlay() {
   return false;
 }
 
-void AudioSource::Awake() { Emitter(); }
+void AudioSource::Awake() {
+  Emitter();
+}
 
 void AudioSource::OnEnable() {
   if (playOnAwake && clip) Play();
@@ -74,7 +76,9 @@ void AudioSource::OnDisable() {
   if (emitter_) emitter_->Stop();
 }
 
-void AudioSource::OnDestroy() { emitter_.reset(); }
+void AudioSource::OnDestroy() {
+  emitter_.reset();
+}
 
 void AudioSource::Play() {
   if (!CanPlay()) return;
@@ -105,9 +109,13 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
   emitter_->PlayOneShot(std::move(shot), volumeScale);
 }
 
-bool AudioSource::IsPlaying() const { return emitter_ && emitter_->IsPlaying(); }
+bool AudioSource::IsPlaying() const {
+  return emitter_ && emitter_->IsPlaying();
+}
 
-float AudioSource::Time() const { return emitter_ ? emitter_->Time() : 0.0f; }
+float AudioSource::Time() const {
+  return emitter_ ? emitter_->Time() : 0.0f;
+}
 
 void AudioSource::SetTime(float seconds) {
   if (emitter_) emitter_->SetTime(seconds);

@@ -20,14 +20,14 @@ class AudioSource final : public Component {
 
  public:
   AudioClipRef clip;
-  float volume = 1;        // 0..1
-  float pitch = 1;         // playback speed, 0.01..3
+  float volume = 1;  // 0..1
+  float pitch = 1;   // playback speed, 0.01..3
   bool loop = false;
   bool playOnAwake = true;
   bool mute = false;
-  float minDistance = 1;   // metres: full level within it, then minDistance / distance
-  float maxDistance = 500; // metres: no further fading beyond it
-  float spatialBlend = 0;  // 0 flat (heard the same everywhere), 1 positional
+  float minDistance = 1;    // metres: full level within it, then minDistance / distance
+  float maxDistance = 500;  // metres: no further fading beyond it
+  float spatialBlend = 0;   // 0 flat (heard the same everywhere), 1 positional
 
   // Plays the clip from the start; does nothing without a clip or while disabled.
   void Play();

@@ -17,8 +17,12 @@ AudioSystem& AudioSystem::Current() {
   return *engine.AddSystem(std::make_unique<AudioSystem>(AudioOutput::Silent));
 }
 
-void AudioSystem::Register(AudioSource* source) { sources_.emplace_back(source); }
-void AudioSystem::Register(AudioListener* listener) { listeners_.emplace_back(listener); }
+void AudioSystem::Register(AudioSource* source) {
+  sources_.emplace_back(source);
+}
+void AudioSystem::Register(AudioListener* listener) {
+  listeners_.emplace_back(listener);
+}
 
 void AudioSystem::Sync() {
   std::erase_if(listeners_, [](const Ref<AudioListener>& l) { return !l; });
@@ -29,7 +33,8 @@ void AudioSystem::Sync() {
     break;
   }
   std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
-  for (const auto& s : sources_) s->Sync();
+  for (const auto& s : sources_)
+    s->Sync();
 }
 
 void AudioSystem::Render() {

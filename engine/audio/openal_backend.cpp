@@ -1,11 +1,11 @@
 // OpenAL Soft. Every source is placed relative to a listener fixed at the origin and the distance
 // model is off: the engine hands over final gains and directions (audio_backend.h).
+#include <algorithm>
+#include <map>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-
-#include <algorithm>
-#include <map>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
@@ -32,7 +32,8 @@ class OpenAlBackend final : public AudioBackend {
       alSourceStop(source);
       alDeleteSources(1, &source);
     }
-    for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
+    for (const auto& [clip, buffer] : buffers_)
+      alDeleteBuffers(1, &buffer.name);
     if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
@@ -189,7 +190,7 @@ std::unique_ptr<AudioBackend> OpenLoopback(int frequency) {
     return nullptr;
   }
   std::vector<ALCint> attrs = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                               ALC_FLOAT_SOFT, ALC_FREQUENCY, frequency};
+                               ALC_FLOAT_SOFT,           ALC_FREQUENCY,   frequency};
   // Plain stereo panning: head-related filtering would colour the levels tests measure.
   if (alcIsExtensionPresent(device, "ALC_SOFT_HRTF") == ALC_TRUE) {
     attrs.push_back(ALC_HRTF_SOFT);

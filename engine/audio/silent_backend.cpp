@@ -88,6 +88,8 @@ class SilentBackend final : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> MakeSilentBackend() { return std::make_unique<SilentBackend>(); }
+std::unique_ptr<AudioBackend> MakeSilentBackend() {
+  return std::make_unique<SilentBackend>();
+}
 
 }  // namespace engine

@@ -16,9 +16,9 @@ struct ListenerPose {
 float DistanceAttenuation(float distance, float minDistance, float maxDistance);
 
 struct SoundPlacement {
-  float gain = 1;               // roll-off blended by the spatial blend, 0..1
-  Vector3 direction{0, 0, 0};   // unit vector in the listener's frame; zero for a flat sound
-  float spread = 0;             // 0 a point, 1 all around
+  float gain = 1;              // roll-off blended by the spatial blend, 0..1
+  Vector3 direction{0, 0, 0};  // unit vector in the listener's frame; zero for a flat sound
+  float spread = 0;            // 0 a point, 1 all around
 };
 
 // spatialBlend: 0 flat (no roll-off, no direction), 1 fully positional; in between both the

@@ -44,8 +44,7 @@ void CharacterAnimator::Describe(Fields& f) {
   for (AnimatorParameter& p : parameters) {
     AnimatorParameter* slot = &p;
     f.Property<float>(
-        slot->name.c_str(), [slot] { return slot->value; },
-        [slot](float v) { slot->value = v; });
+        slot->name.c_str(), [slot] { return slot->value; }, [slot](float v) { slot->value = v; });
   }
 }
 
@@ -82,14 +81,17 @@ bool CharacterAnimator::IsSeated() const {
   return !seatedParameter.empty() && GetInteger(seatedParameter) == seatedValue;
 }
 
-void CharacterAnimator::Start() { CaptureRest(); }
+void CharacterAnimator::Start() {
+  CaptureRest();
+}
 
 void CharacterAnimator::CaptureRest() {
   rest_.clear();
   for (const Ref<Transform>* bone :
        {&hips, &spine, &head, &leftUpperArm, &rightUpperArm, &leftLowerArm, &rightLowerArm,
         &leftUpperLeg, &rightUpperLeg, &leftLowerLeg, &rightLowerLeg}) {
-    if (Transform* t = bone->Get()) rest_.push_back({*bone, t->LocalPosition(), t->LocalRotation()});
+    if (Transform* t = bone->Get())
+      rest_.push_back({*bone, t->LocalPosition(), t->LocalRotation()});
   }
   captured_ = true;
 }

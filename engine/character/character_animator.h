@@ -43,9 +43,9 @@ class CharacterAnimator final : public Component {
   Ref<Transform> leftUpperArm, rightUpperArm, leftLowerArm, rightLowerArm;
   Ref<Transform> leftUpperLeg, rightUpperLeg, leftLowerLeg, rightLowerLeg;
 
-  float strideCycles = 1.6f;  // full leg cycles per second at "Forward" 1
-  float legSwing = 35;        // degrees of thigh swing at full stride
-  float armSwing = 30;        // degrees of arm swing at full stride
+  float strideCycles = 1.6f;    // full leg cycles per second at "Forward" 1
+  float legSwing = 35;          // degrees of thigh swing at full stride
+  float armSwing = 30;          // degrees of arm swing at full stride
   std::string seatedParameter;  // empty: the character never sits
   int seatedValue = 0;
 

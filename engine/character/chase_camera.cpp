@@ -16,7 +16,9 @@ namespace {
 float Approach(float damping, float dt) {
   return damping > 0 ? 1.0f - std::exp(-damping * dt) : 1.0f;
 }
-float SmoothTime(float damping) { return damping > 0 ? 1.0f / damping : 0.0001f; }
+float SmoothTime(float damping) {
+  return damping > 0 ? 1.0f / damping : 0.0001f;
+}
 
 // Heading in degrees (0 = +z, 90 = +x) of a direction's ground projection; false when it has
 // none (a direction straight up or down).
@@ -46,9 +48,13 @@ void ChaseCamera::Follow(Transform* newTarget) {
   SetEnabled(true);
 }
 
-void ChaseCamera::OnEnable() { fresh_ = true; }
+void ChaseCamera::OnEnable() {
+  fresh_ = true;
+}
 
-void ChaseCamera::LateUpdate() { Step(Time::DeltaTime()); }
+void ChaseCamera::LateUpdate() {
+  Step(Time::DeltaTime());
+}
 
 Vector3 ChaseCamera::FollowPosition(const Transform& t, const Vector3& anchor, float dt) {
   float targetHeading = heading_;

@@ -9,9 +9,9 @@
 // Smooth by construction: switching it on or changing the target never makes the view jump. The
 // point it follows glides from the old target (or from where the camera stands and looks) to
 // the new one over half a second to two and a half, depending on how far it has to go, and the
-// camera eases after that point with continuous velocity. It moves in LateUpdate, after the targets have moved, in game
-// time (a paused game holds it). Switched off (SetEnabled(false)) it leaves the camera alone;
-// without a target, or once the target is destroyed, it stays where it is.
+// camera eases after that point with continuous velocity. It moves in LateUpdate, after the targets
+// have moved, in game time (a paused game holds it). Switched off (SetEnabled(false)) it leaves the
+// camera alone; without a target, or once the target is destroyed, it stays where it is.
 //
 // In data files:
 //   {"type": "ChaseCamera", "target": "Pilot", "distance": 6, "height": 2.5,
@@ -23,7 +23,10 @@
 
 namespace engine {
 
-enum class ChaseCameraMode { Follow, FixedPosition };
+enum class ChaseCameraMode {
+  Follow,
+  FixedPosition
+};
 RC_ENUM_NAMES(ChaseCameraMode, "Follow", "FixedPosition")
 
 class ChaseCamera final : public Component {
@@ -33,12 +36,12 @@ class ChaseCamera final : public Component {
   Ref<Transform> target;               // followed and looked at
   Ref<Transform> targetFixedPosition;  // where the camera stands in FixedPosition mode
   ChaseCameraMode mode = ChaseCameraMode::Follow;
-  float distance = 6.0f;         // metres behind the target, along the ground
-  float height = 2.5f;           // metres above the target
-  float positionDamping = 4.0f;  // 1/s; the camera catches up in about 1/positionDamping s
-  float rotationDamping = 3.0f;  // 1/s; how fast it swings behind the target and turns its look
+  float distance = 6.0f;             // metres behind the target, along the ground
+  float height = 2.5f;               // metres above the target
+  float positionDamping = 4.0f;      // 1/s; the camera catches up in about 1/positionDamping s
+  float rotationDamping = 3.0f;      // 1/s; how fast it swings behind the target and turns its look
   Vector3 lookAtOffset{0, 1.2f, 0};  // world metres added to the target's position
-  bool followHeading = true;  // false: keep the bearing it has instead of swinging behind
+  bool followHeading = true;         // false: keep the bearing it has instead of swinging behind
 
   void Describe(Fields& f) override;
 
@@ -56,7 +59,7 @@ class ChaseCamera final : public Component {
   // speed and turn rate build up and die away. Both ends are followed live while it runs.
   struct Transition {
     bool active = false;
-    Ref<Transform> from;      // the previous target, if there was one and it still exists
+    Ref<Transform> from;          // the previous target, if there was one and it still exists
     Vector3 fromAnchor{0, 0, 0};  // used when there is no previous target
     Vector3 fromLook{0, 0, 0};
     float elapsed = 0;

@@ -3,8 +3,8 @@
 #include "engine/character/character_animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/joints.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigidbody.h"
 
@@ -40,9 +40,12 @@ void RagdollParts::KeepClearOf(int characterLayer) const {
     else
       Physics::IgnoreLayerCollision(characterLayer, layer);
   };
-  for (const auto& c : boxColliders) clear(c.Get());
-  for (const auto& c : sphereColliders) clear(c.Get());
-  for (const auto& c : capsuleColliders) clear(c.Get());
+  for (const auto& c : boxColliders)
+    clear(c.Get());
+  for (const auto& c : sphereColliders)
+    clear(c.Get());
+  for (const auto& c : capsuleColliders)
+    clear(c.Get());
   if (shared)
     Log::Warning("ragdoll: a limb shares the character's layer " + std::to_string(characterLayer) +
                  " and will push against its capsule");

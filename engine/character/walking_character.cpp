@@ -97,8 +97,8 @@ void WalkingCharacter::Move(Vector3 move, bool crouch, bool jump) {
     // travel is measured by position: the body's velocity reads what it was told.
     const Vector3 moved = transform().Position() - lastPosition_;
     const float made = dt > 0 ? glm::dot(Vector3{moved.x, 0, moved.z}, heading) / dt : 0.0f;
-    speedBoost_ = speed > 0 ? Math::Clamp(speedBoost_ + (commandedSpeed_ - made) * 0.5f, 0.0f, speed)
-                            : 0.0f;
+    speedBoost_ =
+        speed > 0 ? Math::Clamp(speedBoost_ + (commandedSpeed_ - made) * 0.5f, 0.0f, speed) : 0.0f;
     commandedSpeed_ = speed;
     const Vector3 ahead = heading * (speed + speedBoost_);
     velocity = {ahead.x, velocity.y, ahead.z};
@@ -162,7 +162,8 @@ void WalkingCharacter::ScaleCapsuleForCrouching(bool crouch) {
   }
   if (!m_Crouching) return;
   // Stand up only where there is head room.
-  const Vector3 origin = transform().Position() + Vec::kUp * (capsuleHeight_ * m_CrouchHeightFactor);
+  const Vector3 origin =
+      transform().Position() + Vec::kUp * (capsuleHeight_ * m_CrouchHeightFactor);
   const float room = capsuleHeight_ * (1 - m_CrouchHeightFactor);
   const bool hitTriggers = Physics::QueriesHitTriggers();
   Physics::SetQueriesHitTriggers(false);

@@ -30,14 +30,14 @@ class WalkingCharacter final : public Component {
   RC_COMPONENT(WalkingCharacter)
 
  public:
-  float m_MovingTurnSpeed = 360;      // degrees per second per radian of turn, walking
-  float m_StationaryTurnSpeed = 180;  // the same standing still
-  float m_WalkSpeed = 3.5f;           // m/s at full forward
-  float m_CrouchSpeedFactor = 0.45f;  // walking speed while crouched
-  float m_JumpPower = 5;              // m/s upward at take-off
-  float m_GravityMultiplier = 2;      // gravity in the air, as a multiple of the world's
-  float m_GroundCheckDistance = 0.2f; // metres below the feet that still count as ground
-  float m_CrouchHeightFactor = 0.5f;  // capsule height while crouched
+  float m_MovingTurnSpeed = 360;       // degrees per second per radian of turn, walking
+  float m_StationaryTurnSpeed = 180;   // the same standing still
+  float m_WalkSpeed = 3.5f;            // m/s at full forward
+  float m_CrouchSpeedFactor = 0.45f;   // walking speed while crouched
+  float m_JumpPower = 5;               // m/s upward at take-off
+  float m_GravityMultiplier = 2;       // gravity in the air, as a multiple of the world's
+  float m_GroundCheckDistance = 0.2f;  // metres below the feet that still count as ground
+  float m_CrouchHeightFactor = 0.5f;   // capsule height while crouched
   int groundLayers = Physics::kDefaultRaycastLayers;
 
   bool m_IsGrounded = false;

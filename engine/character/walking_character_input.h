@@ -29,10 +29,10 @@ class WalkingCharacterInput final : public Component {
 
  public:
   Ref<WalkingCharacter> m_Character;
-  Ref<Transform> m_Cam;          // the main camera's transform, looked up while missing
+  Ref<Transform> m_Cam;  // the main camera's transform, looked up while missing
   Vector3 m_CamForward{0, 0, 1};
-  Vector3 m_Move{0, 0, 0};       // the last move handed to the character, world axes
-  bool m_Jump = false;           // a jump press waiting for the next physics step
+  Vector3 m_Move{0, 0, 0};  // the last move handed to the character, world axes
+  bool m_Jump = false;      // a jump press waiting for the next physics step
   Event onFirstRun;
 
   // The key that crouches while held (other controls may share it while the character is off).

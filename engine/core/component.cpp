@@ -42,9 +42,15 @@ CoroutineHandle StartRoutineFor(Component* owner, Coroutine&& routine) {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::Name() const { return gameObject_->Name(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+const std::string& Component::Name() const {
+  return gameObject_->Name();
+}
+bool Component::CompareTag(std::string_view tag) const {
+  return gameObject_->CompareTag(tag);
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -75,11 +81,15 @@ void Component::InvokeRepeating(const std::string& method, float delay, float ra
                                     rate < 0 ? 0 : rate);
 }
 
-void Component::CancelInvoke() { gameObject_->world().Timers().Cancel(this); }
+void Component::CancelInvoke() {
+  gameObject_->world().Timers().Cancel(this);
+}
 void Component::CancelInvoke(const std::string& method) {
   gameObject_->world().Timers().Cancel(this, method);
 }
-bool Component::IsInvoking() const { return gameObject_->world().Timers().IsPending(this); }
+bool Component::IsInvoking() const {
+  return gameObject_->world().Timers().IsPending(this);
+}
 bool Component::IsInvoking(const std::string& method) const {
   return gameObject_->world().Timers().IsPending(this, method);
 }
@@ -87,8 +97,8 @@ bool Component::IsInvoking(const std::string& method) const {
 CoroutineHandle Component::StartCoroutine(Coroutine routine) {
   if (!gameObject_ || !gameObject_->ActiveInHierarchy() || destroying_) {
     // Matches the usual engine rule: an inactive object cannot run routines.
-    Log::Warning(std::string("Coroutine couldn't be started because the game object '") +
-                 Name() + "' is inactive");
+    Log::Warning(std::string("Coroutine couldn't be started because the game object '") + Name() +
+                 "' is inactive");
     return {};
   }
   return {gameObject_->world().Routines().Start(this, std::move(routine),
@@ -108,7 +118,9 @@ CoroutineHandle Component::StartCoroutine(const std::string& method) {
 void Component::StopCoroutine(CoroutineHandle handle) {
   if (handle) gameObject_->world().Routines().Stop(handle.id);
 }
-void Component::StopAllCoroutines() { gameObject_->world().Routines().StopAll(this); }
+void Component::StopAllCoroutines() {
+  gameObject_->world().Routines().StopAll(this);
+}
 
 bool Component::CallMethod(std::string_view method, const MessageArg& arg) {
   MessageFn fn = FindMethod(this, method);
@@ -121,7 +133,9 @@ bool Component::CallMethod(std::string_view method, const MessageArg& arg) {
   return true;
 }
 
-bool Component::HasMethod(std::string_view method) { return static_cast<bool>(FindMethod(this, method)); }
+bool Component::HasMethod(std::string_view method) {
+  return static_cast<bool>(FindMethod(this, method));
+}
 
 void Component::SendMessage(std::string_view method, const MessageArg& arg) const {
   gameObject_->SendMessage(method, arg);

@@ -126,13 +126,15 @@ CoroutineHandle StartRoutineFor(Component* owner, Coroutine&& routine);
 
 }  // namespace engine
 
-#define RC_COMPONENT(Type)                                      \
- public:                                                        \
-  static constexpr const char* StaticTypeName() { return #Type; } \
-  const char* TypeName() const override { return #Type; }
+#define RC_COMPONENT(Type)                        \
+ public:                                          \
+  static constexpr const char* StaticTypeName() { \
+    return #Type;                                 \
+  }                                               \
+  const char* TypeName() const override {         \
+    return #Type;                                 \
+  }
 
-#define RC_REGISTER_COMPONENT(Type)                                                        \
-  static const bool rc_registered_##Type [[maybe_unused]] =                                \
-      ::engine::ComponentRegistry::Register(#Type, [] {                                    \
-        return std::unique_ptr<::engine::Component>(std::make_unique<Type>());             \
-      })
+#define RC_REGISTER_COMPONENT(Type)                                                                \
+  static const bool rc_registered_##Type [[maybe_unused]] = ::engine::ComponentRegistry::Register( \
+      #Type, [] { return std::unique_ptr<::engine::Component>(std::make_unique<Type>()); })

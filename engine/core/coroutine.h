@@ -36,15 +36,24 @@ struct WaitWhile {
   explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
 };
 
-enum class WaitKind { None, Seconds, Realtime, NextFrame, FixedUpdate, EndOfFrame, Until, Child };
+enum class WaitKind {
+  None,
+  Seconds,
+  Realtime,
+  NextFrame,
+  FixedUpdate,
+  EndOfFrame,
+  Until,
+  Child
+};
 
 // What a suspended routine waits for.
 struct WaitRequest {
   WaitKind kind = WaitKind::None;
-  double deadline = 0;            // Seconds: game time; Realtime: real time
-  long long frame = 0;            // NextFrame: frame count when the wait began
-  std::function<bool()> until;    // Until: resume when true
-  unsigned long long child = 0;   // Child: routine id to wait for
+  double deadline = 0;           // Seconds: game time; Realtime: real time
+  long long frame = 0;           // NextFrame: frame count when the wait began
+  std::function<bool()> until;   // Until: resume when true
+  unsigned long long child = 0;  // Child: routine id to wait for
 };
 
 class Coroutine {

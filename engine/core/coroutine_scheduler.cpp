@@ -45,9 +45,15 @@ void CoroutineScheduler::Resume(unsigned long long id, const TimeState& time) {
   }
   WaitRequest& w = h.promise().wait;
   switch (w.kind) {
-    case WaitKind::Seconds: w.deadline = time.time + w.deadline; break;
-    case WaitKind::Realtime: w.deadline = time.realtime + w.deadline; break;
-    case WaitKind::NextFrame: w.frame = time.frameCount; break;
+    case WaitKind::Seconds:
+      w.deadline = time.time + w.deadline;
+      break;
+    case WaitKind::Realtime:
+      w.deadline = time.realtime + w.deadline;
+      break;
+    case WaitKind::NextFrame:
+      w.frame = time.frameCount;
+      break;
     case WaitKind::Child: {
       Coroutine::Handle child = std::exchange(h.promise().pendingChild, {});
       Component* owner = r->owner;
@@ -57,7 +63,8 @@ void CoroutineScheduler::Resume(unsigned long long id, const TimeState& time) {
       Resume(childId, time);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -103,18 +110,24 @@ void CoroutineScheduler::ResumeWhere(const TimeState& time, Pred ready) {
   std::vector<unsigned long long> due;
   for (const auto& r : routines_)
     if (!r.dead && ready(r.handle.promise().wait)) due.push_back(r.id);
-  for (auto id : due) Resume(id, time);
+  for (auto id : due)
+    Resume(id, time);
   if (depth_ == 0) Compact();
 }
 
 void CoroutineScheduler::ResumeFrame(const TimeState& time) {
   ResumeWhere(time, [&](WaitRequest& w) {
     switch (w.kind) {
-      case WaitKind::NextFrame: return time.frameCount > w.frame;
-      case WaitKind::Seconds: return time.time + 1e-9 >= w.deadline;
-      case WaitKind::Realtime: return time.realtime + 1e-9 >= w.deadline;
-      case WaitKind::Until: return !w.until || w.until();
-      default: return false;
+      case WaitKind::NextFrame:
+        return time.frameCount > w.frame;
+      case WaitKind::Seconds:
+        return time.time + 1e-9 >= w.deadline;
+      case WaitKind::Realtime:
+        return time.realtime + 1e-9 >= w.deadline;
+      case WaitKind::Until:
+        return !w.until || w.until();
+      default:
+        return false;
     }
   });
 }
@@ -129,8 +142,9 @@ void CoroutineScheduler::ResumeEndOfFrame(const TimeState& time) {
 
 void CoroutineScheduler::Compact() {
   if (!hasDead_) return;
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const Routine& r) { return r.dead; }),
-                  routines_.end());
+  routines_.erase(
+      std::remove_if(routines_.begin(), routines_.end(), [](const Routine& r) { return r.dead; }),
+      routines_.end());
   hasDead_ = false;
 }
 

@@ -24,9 +24,9 @@ class CoroutineScheduler {
   std::size_t Count() const;
 
   // Resume points of the frame.
-  void ResumeFrame(const TimeState& time);       // after Update: next frame, seconds, until
-  void ResumeFixedUpdate(const TimeState& time); // after a physics step
-  void ResumeEndOfFrame(const TimeState& time);  // after rendering
+  void ResumeFrame(const TimeState& time);        // after Update: next frame, seconds, until
+  void ResumeFixedUpdate(const TimeState& time);  // after a physics step
+  void ResumeEndOfFrame(const TimeState& time);   // after rendering
 
  private:
   struct Routine {

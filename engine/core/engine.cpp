@@ -18,7 +18,8 @@ std::vector<std::string> DefaultDataRoots() {
   std::vector<std::string> roots;
   const char* root = std::getenv("ROTORCITY_ROOT");
   roots.push_back(root && *root ? std::string(root) + "/data" : "data");
-  if (const char* gen = std::getenv("ROTORCITY_GENERATED_DATA"); gen && *gen) roots.emplace_back(gen);
+  if (const char* gen = std::getenv("ROTORCITY_GENERATED_DATA"); gen && *gen)
+    roots.emplace_back(gen);
   return roots;
 }
 
@@ -31,7 +32,8 @@ bool IsSafeRelativePath(std::string_view path) {
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t end = path.find('/', start);
-    std::string_view seg = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view seg =
+        path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (seg == "..") return false;
     if (end == std::string_view::npos) break;
     start = end + 1;
@@ -70,7 +72,9 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+  return g_current != nullptr;
+}
 
 void Engine::AddSystemErased(std::type_index type, std::unique_ptr<EngineSystem> system) {
   if (inFrame_) {
@@ -78,41 +82,49 @@ void Engine::AddSystemErased(std::type_index type, std::unique_ptr<EngineSystem>
     return;
   }
   systems_.emplace_back(type, std::move(system));
-  std::stable_sort(systems_.begin(), systems_.end(),
-                   [](const auto& a, const auto& b) { return a.second->Order() < b.second->Order(); });
+  std::stable_sort(systems_.begin(), systems_.end(), [](const auto& a, const auto& b) {
+    return a.second->Order() < b.second->Order();
+  });
 }
 
 void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& fn) {
-  for (auto& [type, s] : systems_) fn(*s);
+  for (auto& [type, s] : systems_)
+    fn(*s);
 }
 
 void Engine::Frame(double realDelta) {
   inFrame_ = true;
   ++time_.frameCount;
   FixedStepPlan plan = BeginFrameTime(time_, realDelta);
-  for (auto& [type, s] : systems_) s->BeginFrame();
+  for (auto& [type, s] : systems_)
+    s->BeginFrame();
   for (int i = 0; i < plan.steps; ++i) {
     time_.inFixedStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
     scene_->RunPendingStarts();
     scene_->RunFixedUpdate();
-    for (auto& [type, s] : systems_) s->FixedStep(static_cast<float>(time_.fixedDeltaTime));
+    for (auto& [type, s] : systems_)
+      s->FixedStep(static_cast<float>(time_.fixedDeltaTime));
     scene_->RunAfterFixedStep();
     time_.inFixedStep = false;
   }
   scene_->RunPendingStarts();
   scene_->RunUpdate();
-  for (auto& [type, s] : systems_) s->AfterUpdate();
+  for (auto& [type, s] : systems_)
+    s->AfterUpdate();
   scene_->RunLateUpdate();
-  for (auto& [type, s] : systems_) s->Render();
+  for (auto& [type, s] : systems_)
+    s->Render();
   scene_->RunEndOfFrame();
   scene_->FlushDestroys();
   scenes_->Tick();
-  for (auto& [type, s] : systems_) s->EndFrame();
+  for (auto& [type, s] : systems_)
+    s->EndFrame();
   inFrame_ = false;
   auto added = std::move(addedInFrame_);
   addedInFrame_.clear();
-  for (auto& [type, s] : added) AddSystemErased(type, std::move(s));
+  for (auto& [type, s] : added)
+    AddSystemErased(type, std::move(s));
 }
 
 std::optional<std::string> Engine::ReadDataFile(std::string_view relativePath) const {
@@ -171,7 +183,8 @@ void Destroy(Object* target, float delay) {
 void DestroyImmediate(Object* target) {
   if (!target) return;
   if (auto* go = dynamic_cast<GameObject*>(target)) return go->world().DestroyImmediate(go);
-  if (auto* c = dynamic_cast<Component*>(target)) return c->gameObject().world().DestroyImmediate(c);
+  if (auto* c = dynamic_cast<Component*>(target))
+    return c->gameObject().world().DestroyImmediate(c);
 }
 void DontDestroyOnLoad(GameObject* object) {
   if (object) object->world().MarkSurvivesLoads(object);

@@ -20,11 +20,12 @@ void Event::Invoke(const MessageArg& value) const {
       reached = c->CallMethod(call.method, arg) || reached;
     }
     if (!reached)
-      Log::Warning("Event call " + (call.component.empty() ? "" : call.component + ".") + call.method +
-                   " found no receiver on " + go->Name());
+      Log::Warning("Event call " + (call.component.empty() ? "" : call.component + ".") +
+                   call.method + " found no receiver on " + go->Name());
   }
   auto listeners = listeners_;
-  for (auto& fn : listeners) fn(value);
+  for (auto& fn : listeners)
+    fn(value);
 }
 
 namespace {
@@ -65,9 +66,11 @@ bool FieldTraits<Event>::FromJson(Event& e, const Json& j, const LoadContext* c)
       continue;
     }
     EventCall call;
-    if (cj.contains("target")) ok = FieldTraits<Ref<GameObject>>::FromJson(call.target, cj["target"], c) && ok;
+    if (cj.contains("target"))
+      ok = FieldTraits<Ref<GameObject>>::FromJson(call.target, cj["target"], c) && ok;
     call.method = cj["method"].get<std::string>();
-    if (cj.contains("component") && cj["component"].is_string()) call.component = cj["component"].get<std::string>();
+    if (cj.contains("component") && cj["component"].is_string())
+      call.component = cj["component"].get<std::string>();
     if (cj.contains("arg")) call.arg = ArgFromJson(cj["arg"]);
     e.calls.push_back(std::move(call));
   }

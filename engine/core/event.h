@@ -20,7 +20,7 @@ struct EventCall {
   Ref<GameObject> target;
   std::string component;  // empty: every component of the target that has the operation
   std::string method;
-  MessageArg arg;         // monostate: pass the value the widget gives
+  MessageArg arg;  // monostate: pass the value the widget gives
 };
 
 class Event {
@@ -28,7 +28,9 @@ class Event {
   std::vector<EventCall> calls;
 
   // Code-side listeners (not copied by Instantiate, not saved).
-  void AddListener(std::function<void(const MessageArg&)> fn) { listeners_.push_back(std::move(fn)); }
+  void AddListener(std::function<void(const MessageArg&)> fn) {
+    listeners_.push_back(std::move(fn));
+  }
   void RemoveAllListeners() { listeners_.clear(); }
   // Runs every persistent call, then every listener. A call whose target is gone or has no such
   // operation logs one line and the rest still run.

@@ -31,7 +31,8 @@ class SlotFinder final : public Fields {
   void OnField(const char* name, void* v, const FieldOps& o) override {
     if (!value && name_ == name) value = v, ops = &o;
   }
-  void OnProperty(const char* name, std::function<Json()> g, std::function<bool(const Json&)> s) override {
+  void OnProperty(const char* name, std::function<Json()> g,
+                  std::function<bool(const Json&)> s) override {
     if (!get && name_ == name) get = std::move(g), set = std::move(s);
   }
 
@@ -55,9 +56,13 @@ Json* Navigate(Json& j, std::string_view sub, std::string* error) {
     static const std::string_view axes[] = {"x", "y", "z", "w"};
     int axis = -1;
     for (int i = 0; i < 4; ++i)
-      if (part == axes[i] || part == std::string_view("rgba").substr(static_cast<std::size_t>(i), 1)) axis = i;
-    if (cur->is_array() && (axis >= 0 || (!part.empty() && std::isdigit(static_cast<unsigned char>(part[0]))))) {
-      std::size_t index = axis >= 0 ? static_cast<std::size_t>(axis) : std::strtoul(std::string(part).c_str(), nullptr, 10);
+      if (part == axes[i] ||
+          part == std::string_view("rgba").substr(static_cast<std::size_t>(i), 1))
+        axis = i;
+    if (cur->is_array() &&
+        (axis >= 0 || (!part.empty() && std::isdigit(static_cast<unsigned char>(part[0]))))) {
+      std::size_t index = axis >= 0 ? static_cast<std::size_t>(axis)
+                                    : std::strtoul(std::string(part).c_str(), nullptr, 10);
       if (index >= cur->size()) {
         if (error) *error = "index " + std::string(part) + " out of range";
         return nullptr;
@@ -99,7 +104,8 @@ bool WriteObjectState(GameObject& go, std::string_view field, const Json& v, std
   return false;
 }
 
-std::optional<Json> ReadComponentField(Component& c, std::string_view fieldPath, std::string* error) {
+std::optional<Json> ReadComponentField(Component& c, std::string_view fieldPath,
+                                       std::string* error) {
   auto [field, sub] = SplitFirst(fieldPath, '.');
   Json value;
   if (field == "enabled") {
@@ -300,7 +306,8 @@ bool CallFieldPath(std::string_view path, const MessageArg& arg, std::string* er
     return false;
   }
   if (!t.component->CallMethod(t.field, arg)) {
-    if (error) *error = std::string(t.component->TypeName()) + " has no operation " + std::string(t.field);
+    if (error)
+      *error = std::string(t.component->TypeName()) + " has no operation " + std::string(t.field);
     return false;
   }
   return true;

@@ -20,7 +20,8 @@ namespace detail {
 bool ReadFloats(const Json& j, float* out, int count) {
   if (j.is_number() && count > 0) {
     // A single number fills every component (a uniform scale, for instance).
-    for (int i = 0; i < count; ++i) out[i] = j.get<float>();
+    for (int i = 0; i < count; ++i)
+      out[i] = j.get<float>();
     return true;
   }
   if (j.is_object()) {
@@ -41,7 +42,8 @@ bool ReadFloats(const Json& j, float* out, int count) {
 
 Json WriteFloats(const float* in, int count) {
   Json a = Json::array();
-  for (int i = 0; i < count; ++i) a.push_back(in[i]);
+  for (int i = 0; i < count; ++i)
+    a.push_back(in[i]);
   return a;
 }
 
@@ -86,7 +88,8 @@ GameObject* ResolveRefPath(const Json& j, const LoadContext* context, bool& ok) 
 
 Json SlotsToJson(const std::vector<FieldSlot>& slots) {
   Json out = Json::object();
-  for (const auto& s : slots) out[s.name] = s.ops->toJson(s.value);
+  for (const auto& s : slots)
+    out[s.name] = s.ops->toJson(s.value);
   return out;
 }
 
@@ -104,7 +107,8 @@ bool SlotsFromJson(const std::vector<FieldSlot>& slots, const Json& j, const Loa
       continue;
     }
     if (!slot->ops->fromJson(slot->value, it.value(), c)) {
-      Log::Warning(std::string("Bad value for ") + owner + "." + it.key() + ": " + it.value().dump());
+      Log::Warning(std::string("Bad value for ") + owner + "." + it.key() + ": " +
+                   it.value().dump());
       ok = false;
     }
   }

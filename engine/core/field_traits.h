@@ -52,13 +52,17 @@ struct FieldTraits<std::string> {
 template <int N>
 struct FloatVectorTraits {
   template <class V>
-  static Json ToJson(const V& v) { return detail::WriteFloats(&v[0], N); }
+  static Json ToJson(const V& v) {
+    return detail::WriteFloats(&v[0], N);
+  }
   template <class V>
   static bool FromJson(V& v, const Json& j, const LoadContext*) {
     return detail::ReadFloats(j, &v[0], N);
   }
   template <class V>
-  static void Copy(V& d, const V& s, const CopyContext*) { d = s; }
+  static void Copy(V& d, const V& s, const CopyContext*) {
+    d = s;
+  }
 };
 template <>
 struct FieldTraits<Vector2> : FloatVectorTraits<2> {};
@@ -91,12 +95,16 @@ struct FieldTraits<Quaternion> {
 template <>
 struct FieldTraits<Color> {
   static Json ToJson(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
-  static bool FromJson(Color& c, const Json& j, const LoadContext*) { return detail::ReadColor(j, c); }
+  static bool FromJson(Color& c, const Json& j, const LoadContext*) {
+    return detail::ReadColor(j, c);
+  }
   static void Copy(Color& d, const Color& s, const CopyContext*) { d = s; }
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNamesOf(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+  EnumNamesOf(e);
+};
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
@@ -126,20 +134,23 @@ template <class T>
 struct FieldTraits<std::vector<T>> {
   static Json ToJson(const std::vector<T>& v) {
     Json out = Json::array();
-    for (const auto& e : v) out.push_back(FieldTraits<T>::ToJson(e));
+    for (const auto& e : v)
+      out.push_back(FieldTraits<T>::ToJson(e));
     return out;
   }
   static bool FromJson(std::vector<T>& v, const Json& j, const LoadContext* c) {
     if (!j.is_array()) return false;
     std::vector<T> result(j.size());
     bool ok = true;
-    for (std::size_t i = 0; i < j.size(); ++i) ok = FieldTraits<T>::FromJson(result[i], j[i], c) && ok;
+    for (std::size_t i = 0; i < j.size(); ++i)
+      ok = FieldTraits<T>::FromJson(result[i], j[i], c) && ok;
     v = std::move(result);
     return ok;
   }
   static void Copy(std::vector<T>& d, const std::vector<T>& s, const CopyContext* c) {
     d.resize(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) FieldTraits<T>::Copy(d[i], s[i], c);
+    for (std::size_t i = 0; i < s.size(); ++i)
+      FieldTraits<T>::Copy(d[i], s[i], c);
   }
 };
 
@@ -150,7 +161,8 @@ struct FieldTraits<std::vector<bool>> {
   static bool FromJson(std::vector<bool>& v, const Json& j, const LoadContext*) {
     if (!j.is_array()) return false;
     v.clear();
-    for (const auto& e : j) v.push_back(e.is_boolean() ? e.get<bool>() : (e.is_number() && e.get<double>() != 0));
+    for (const auto& e : j)
+      v.push_back(e.is_boolean() ? e.get<bool>() : (e.is_number() && e.get<double>() != 0));
     return true;
   }
   static void Copy(std::vector<bool>& d, const std::vector<bool>& s, const CopyContext*) { d = s; }
@@ -201,7 +213,9 @@ struct FieldTraits<Ref<T>> {
 
 // Plain records (waypoints, cinematic pieces) that declare their own fields.
 template <class T>
-concept DescribedRecord = !std::is_base_of_v<Component, T> && requires(T t, Fields& f) { t.Describe(f); };
+concept DescribedRecord = !std::is_base_of_v<Component, T> && requires(T t, Fields& f) {
+  t.Describe(f);
+};
 
 namespace detail {
 struct FieldSlot {

@@ -10,12 +10,13 @@
 //
 // That one declaration serves loading from data files, copying in Instantiate (with references
 // inside a copied tree remapped), reading and writing a field by path, and calls by name.
-#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/message.h"
 #include "engine/core/ref.h"
@@ -88,13 +89,14 @@ class Fields {
   template <class T, class Get, class Set>
   void Property(const char* name, Get get, Set set) {
     if (!wantsProperties_) return;
-    OnProperty(name, [get]() -> Json { return FieldTraits<T>::ToJson(get()); },
-               [set](const Json& j) {
-                 T v{};
-                 if (!FieldTraits<T>::FromJson(v, j, nullptr)) return false;
-                 set(v);
-                 return true;
-               });
+    OnProperty(
+        name, [get]() -> Json { return FieldTraits<T>::ToJson(get()); },
+        [set](const Json& j) {
+          T v{};
+          if (!FieldTraits<T>::FromJson(v, j, nullptr)) return false;
+          set(v);
+          return true;
+        });
   }
 
   template <class C, class R, class... A>
@@ -108,9 +110,8 @@ class Fields {
     } else if constexpr (sizeof...(A) == 0)
       OnMethod(name, [self, fn](const MessageArg&) { (self->*fn)(); });
     else
-      OnMethod(name, [self, fn](const MessageArg& arg) {
-        (self->*fn)(detail::ConvertArg<A...>(arg));
-      });
+      OnMethod(name,
+               [self, fn](const MessageArg& arg) { (self->*fn)(detail::ConvertArg<A...>(arg)); });
   }
 
   Component* Target() const { return target_; }
@@ -132,10 +133,10 @@ template <class T>
 void DescribeInto(T& described, Fields& fields);
 
 // Names for enumeration values 0..n-1, so files and scenarios may spell them.
-#define RC_ENUM_NAMES(Enum, ...)                                        \
-  inline std::span<const char* const> EnumNamesOf(Enum) {               \
-    static const char* const names[] = {__VA_ARGS__};                   \
-    return names;                                                       \
+#define RC_ENUM_NAMES(Enum, ...)                          \
+  inline std::span<const char* const> EnumNamesOf(Enum) { \
+    static const char* const names[] = {__VA_ARGS__};     \
+    return names;                                         \
   }
 
 }  // namespace engine

@@ -9,7 +9,9 @@ namespace engine {
 
 GameObject::~GameObject() = default;
 
-bool GameObject::IsTemplate() const { return world_->IsTemplateStore(); }
+bool GameObject::IsTemplate() const {
+  return world_->IsTemplateStore();
+}
 
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
@@ -62,7 +64,8 @@ void GameObject::SendMessage(std::string_view method, const MessageArg& arg,
                              bool requireReceiver) const {
   bool received = false;
   // Copy: a receiver may add or remove components.
-  for (Component* c : AllComponents()) received = c->CallMethod(method, arg) || received;
+  for (Component* c : AllComponents())
+    received = c->CallMethod(method, arg) || received;
   if (!received && requireReceiver)
     Log::Error("SendMessage " + std::string(method) + " has no receiver on " + name_);
 }
@@ -70,7 +73,8 @@ void GameObject::SendMessage(std::string_view method, const MessageArg& arg,
 void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg) const {
   SendMessage(method, arg);
   std::vector<Transform*> children = transform_->Children();
-  for (Transform* child : children) child->gameObject().BroadcastMessage(method, arg);
+  for (Transform* child : children)
+    child->gameObject().BroadcastMessage(method, arg);
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {

@@ -104,7 +104,8 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (auto* c : GetComponents<T>()) out.push_back(c);
+    for (auto* c : GetComponents<T>())
+      out.push_back(c);
     for (Transform* child : transform_->Children())
       child->gameObject().CollectInChildren(out, includeInactive);
   }

@@ -17,10 +17,14 @@ LogState& State() {
 }
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -41,7 +45,9 @@ void Write(LogLevel level, std::string_view text) {
   }
 }
 
-void SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+void SetConsoleLevel(LogLevel level) {
+  State().consoleLevel = level;
+}
 
 void SetFile(const std::string& path) {
   LogState& s = State();
@@ -51,7 +57,9 @@ void SetFile(const std::string& path) {
   if (!s.file.is_open()) Write(LogLevel::Warning, "Cannot open log file " + path);
 }
 
-bool Contains(std::string_view text) { return Count(text) > 0; }
+bool Contains(std::string_view text) {
+  return Count(text) > 0;
+}
 
 std::size_t Count(std::string_view text) {
   std::size_t n = 0;
@@ -60,7 +68,11 @@ std::size_t Count(std::string_view text) {
   return n;
 }
 
-void ClearMemory() { State().lines.clear(); }
-const std::vector<std::string>& Lines() { return State().lines; }
+void ClearMemory() {
+  State().lines.clear();
+}
+const std::vector<std::string>& Lines() {
+  return State().lines;
+}
 
 }  // namespace engine::Log

@@ -8,14 +8,27 @@
 
 namespace engine {
 
-enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+enum class LogLevel {
+  Debug = 0,
+  Info = 1,
+  Warning = 2,
+  Error = 3
+};
 
 namespace Log {
 void Write(LogLevel level, std::string_view text);
-inline void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
-inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
-inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
+inline void Debug(std::string_view text) {
+  Write(LogLevel::Debug, text);
+}
+inline void Info(std::string_view text) {
+  Write(LogLevel::Info, text);
+}
+inline void Warning(std::string_view text) {
+  Write(LogLevel::Warning, text);
+}
+inline void Error(std::string_view text) {
+  Write(LogLevel::Error, text);
+}
 
 // Lines below this level are dropped from stderr (the file and the memory keep everything).
 void SetConsoleLevel(LogLevel level);

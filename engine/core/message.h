@@ -27,12 +27,18 @@ namespace detail {
 template <class A>
 decltype(auto) ConvertArg(const MessageArg& arg) {
   using D = std::decay_t<A>;
-  if constexpr (std::is_same_v<D, bool>) return ArgToBool(arg);
-  else if constexpr (std::is_enum_v<D>) return static_cast<D>(ArgToInt(arg));
-  else if constexpr (std::is_integral_v<D>) return static_cast<D>(ArgToInt(arg));
-  else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(ArgToFloat(arg));
-  else if constexpr (std::is_same_v<D, std::string>) return ArgToString(arg);
-  else if constexpr (std::is_same_v<D, Vector3>) return ArgToVector3(arg);
+  if constexpr (std::is_same_v<D, bool>)
+    return ArgToBool(arg);
+  else if constexpr (std::is_enum_v<D>)
+    return static_cast<D>(ArgToInt(arg));
+  else if constexpr (std::is_integral_v<D>)
+    return static_cast<D>(ArgToInt(arg));
+  else if constexpr (std::is_floating_point_v<D>)
+    return static_cast<D>(ArgToFloat(arg));
+  else if constexpr (std::is_same_v<D, std::string>)
+    return ArgToString(arg);
+  else if constexpr (std::is_same_v<D, Vector3>)
+    return ArgToVector3(arg);
   else if constexpr (std::is_pointer_v<D>) {
     Object* const* p = std::get_if<Object*>(&arg);
     return p ? dynamic_cast<D>(*p) : static_cast<D>(nullptr);

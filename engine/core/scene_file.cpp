@@ -55,11 +55,13 @@ class Builder {
       if (!comps->is_array()) {
         Log::Error("Scene file " + source_ + ": components of " + go->Name() + " is not a list");
       } else {
-        for (const Json& cj : *comps) AddComponent(*go, cj);
+        for (const Json& cj : *comps)
+          AddComponent(*go, cj);
       }
     }
     if (auto kids = j.find("children"); kids != j.end() && kids->is_array())
-      for (const Json& kj : *kids) Build(kj, &go->transform());
+      for (const Json& kj : *kids)
+        Build(kj, &go->transform());
     return go;
   }
 
@@ -67,7 +69,8 @@ class Builder {
     for (const auto& p : pending_) {
       detail::FieldCollector slots;
       p.component->Describe(slots);
-      std::string owner = std::string(p.component->TypeName()) + " on " + ObjectPathOf(&p.component->gameObject());
+      std::string owner =
+          std::string(p.component->TypeName()) + " on " + ObjectPathOf(&p.component->gameObject());
       for (auto it = p.json->begin(); it != p.json->end(); ++it) {
         if (it.key() == "type" || it.key() == "enabled") continue;
         const detail::FieldSlot* slot = nullptr;
@@ -78,15 +81,16 @@ class Builder {
           continue;
         }
         if (!slot->ops->fromJson(slot->value, it.value(), &context_))
-          Log::Warning("Scene file " + source_ + ": bad value for " + owner + "." + it.key() + ": " +
-                       it.value().dump());
+          Log::Warning("Scene file " + source_ + ": bad value for " + owner + "." + it.key() +
+                       ": " + it.value().dump());
       }
     }
     for (const auto& [root, sets] : overrides_) {
       for (auto it = sets->begin(); it != sets->end(); ++it) {
         std::string error;
         if (!WriteFieldPath(*root, it.key(), it.value(), &context_, &error))
-          Log::Warning("Scene file " + source_ + ": cannot set " + it.key() + " on " + root->Name() + ": " + error);
+          Log::Warning("Scene file " + source_ + ": cannot set " + it.key() + " on " +
+                       root->Name() + ": " + error);
       }
     }
   }
@@ -113,21 +117,28 @@ class Builder {
   void ApplyObjectValues(GameObject& go, const Json& j) {
     if (auto n = j.find("name"); n != j.end() && n->is_string()) go.SetName(n->get<std::string>());
     if (auto t = j.find("tag"); t != j.end() && t->is_string()) go.SetTag(t->get<std::string>());
-    if (auto l = j.find("layer"); l != j.end() && l->is_number_integer()) go.SetLayer(l->get<int>());
+    if (auto l = j.find("layer"); l != j.end() && l->is_number_integer())
+      go.SetLayer(l->get<int>());
     Transform& tr = go.transform();
     Vector3 v;
     if (auto p = j.find("position"); p != j.end()) {
-      if (FieldTraits<Vector3>::FromJson(v, *p, nullptr)) tr.SetLocalPosition(v);
-      else Log::Warning("Scene file " + source_ + ": bad position of " + go.Name());
+      if (FieldTraits<Vector3>::FromJson(v, *p, nullptr))
+        tr.SetLocalPosition(v);
+      else
+        Log::Warning("Scene file " + source_ + ": bad position of " + go.Name());
     }
     if (auto r = j.find("rotation"); r != j.end()) {
       Quaternion q;
-      if (FieldTraits<Quaternion>::FromJson(q, *r, nullptr)) tr.SetLocalRotation(q);
-      else Log::Warning("Scene file " + source_ + ": bad rotation of " + go.Name());
+      if (FieldTraits<Quaternion>::FromJson(q, *r, nullptr))
+        tr.SetLocalRotation(q);
+      else
+        Log::Warning("Scene file " + source_ + ": bad rotation of " + go.Name());
     }
     if (auto s = j.find("scale"); s != j.end()) {
-      if (FieldTraits<Vector3>::FromJson(v, *s, nullptr)) tr.SetLocalScale(v);
-      else Log::Warning("Scene file " + source_ + ": bad scale of " + go.Name());
+      if (FieldTraits<Vector3>::FromJson(v, *s, nullptr))
+        tr.SetLocalScale(v);
+      else
+        Log::Warning("Scene file " + source_ + ": bad scale of " + go.Name());
     }
     if (auto a = j.find("active"); a != j.end() && a->is_boolean()) go.SetActive(a->get<bool>());
   }
@@ -140,7 +151,8 @@ class Builder {
     std::string type = cj["type"].get<std::string>();
     Component* c = type == "Transform" ? &go.transform() : go.AddComponent(type);
     if (!c) return;  // AddComponent logged the unknown type
-    if (auto e = cj.find("enabled"); e != cj.end() && e->is_boolean()) c->SetEnabled(e->get<bool>());
+    if (auto e = cj.find("enabled"); e != cj.end() && e->is_boolean())
+      c->SetEnabled(e->get<bool>());
     pending_.push_back({c, &cj});
   }
 
@@ -162,7 +174,8 @@ std::vector<GameObject*> BuildObjects(World& world, const Json& objects, std::st
     if (GameObject* go = builder.Build(j, parent)) roots.push_back(go);
   };
   if (objects.is_array())
-    for (const Json& j : objects) buildOne(j);
+    for (const Json& j : objects)
+      buildOne(j);
   else
     buildOne(objects);
   builder.Context().roots = roots;

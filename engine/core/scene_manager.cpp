@@ -38,7 +38,9 @@ std::string SceneManager::NameOf(int buildIndex) const {
   return buildList_[static_cast<std::size_t>(buildIndex)];
 }
 
-void SceneManager::LoadScene(std::string_view name) { LoadSceneAsync(name); }
+void SceneManager::LoadScene(std::string_view name) {
+  LoadSceneAsync(name);
+}
 void SceneManager::LoadScene(int buildIndex) {
   std::string name = NameOf(buildIndex);
   if (!name.empty()) LoadScene(name);
@@ -80,7 +82,8 @@ bool SceneManager::Activate(const std::string& name, const Json& parsed) {
   active_ = name;
   int index = IndexOf(name);
   auto handlers = loadedHandlers_;
-  for (auto& h : handlers) h(name, index);
+  for (auto& h : handlers)
+    h(name, index);
   return true;
 }
 

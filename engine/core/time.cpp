@@ -35,15 +35,21 @@ FixedStepPlan BeginFrameTime(TimeState& s, double realDelta) {
 }
 
 namespace {
-TimeState& T() { return Engine::Current().TimeData(); }
+TimeState& T() {
+  return Engine::Current().TimeData();
+}
 }  // namespace
 
 float Time::DeltaTime() {
   const TimeState& s = T();
   return static_cast<float>(s.inFixedStep ? s.fixedDeltaTime : s.deltaTime);
 }
-float Time::UnscaledDeltaTime() { return static_cast<float>(T().unscaledDeltaTime); }
-float Time::FixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
+float Time::UnscaledDeltaTime() {
+  return static_cast<float>(T().unscaledDeltaTime);
+}
+float Time::FixedDeltaTime() {
+  return static_cast<float>(T().fixedDeltaTime);
+}
 void Time::SetFixedDeltaTime(float seconds) {
   if (seconds > 0) T().fixedDeltaTime = seconds;
 }
@@ -55,12 +61,26 @@ double Time::NowPrecise() {
   const TimeState& s = T();
   return s.inFixedStep ? s.fixedTime : s.time;
 }
-float Time::UnscaledNow() { return static_cast<float>(T().unscaledTime); }
-float Time::RealtimeSinceStartup() { return static_cast<float>(T().realtime); }
-float Time::FixedTime() { return static_cast<float>(T().fixedTime); }
-float Time::TimeScale() { return static_cast<float>(T().timeScale); }
-void Time::SetTimeScale(float scale) { T().timeScale = std::max(0.0f, scale); }
-long long Time::FrameCount() { return T().frameCount; }
-bool Time::InFixedStep() { return T().inFixedStep; }
+float Time::UnscaledNow() {
+  return static_cast<float>(T().unscaledTime);
+}
+float Time::RealtimeSinceStartup() {
+  return static_cast<float>(T().realtime);
+}
+float Time::FixedTime() {
+  return static_cast<float>(T().fixedTime);
+}
+float Time::TimeScale() {
+  return static_cast<float>(T().timeScale);
+}
+void Time::SetTimeScale(float scale) {
+  T().timeScale = std::max(0.0f, scale);
+}
+long long Time::FrameCount() {
+  return T().frameCount;
+}
+bool Time::InFixedStep() {
+  return T().inFixedStep;
+}
 
 }  // namespace engine

@@ -4,16 +4,16 @@
 namespace engine {
 
 struct TimeState {
-  double time = 0;             // game seconds since start, scaled
-  double unscaledTime = 0;     // seconds since start, unscaled
-  double realtime = 0;         // real seconds since start (sum of real frame times)
-  double deltaTime = 0;        // this frame, scaled and capped
+  double time = 0;          // game seconds since start, scaled
+  double unscaledTime = 0;  // seconds since start, unscaled
+  double realtime = 0;      // real seconds since start (sum of real frame times)
+  double deltaTime = 0;     // this frame, scaled and capped
   double unscaledDeltaTime = 0;
   double fixedDeltaTime = 0.02;
-  double fixedTime = 0;        // game time of the last physics step
+  double fixedTime = 0;  // game time of the last physics step
   double timeScale = 1;
   double maximumDeltaTime = 1.0 / 3.0;  // caps a stalled frame so steps cannot spiral
-  double accumulator = 0;      // scaled time not yet consumed by physics steps
+  double accumulator = 0;               // scaled time not yet consumed by physics steps
   long long frameCount = 0;
   bool inFixedStep = false;
 };
@@ -33,11 +33,11 @@ FixedStepPlan BeginFrameTime(TimeState& state, double realDelta);
 
 class Time {
  public:
-  static float DeltaTime();          // the fixed step inside FixedUpdate
+  static float DeltaTime();  // the fixed step inside FixedUpdate
   static float UnscaledDeltaTime();
   static float FixedDeltaTime();
   static void SetFixedDeltaTime(float seconds);
-  static float Now();                // game time (scaled), seconds
+  static float Now();  // game time (scaled), seconds
   static double NowPrecise();
   static float UnscaledNow();
   static float RealtimeSinceStartup();

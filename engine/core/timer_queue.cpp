@@ -78,8 +78,9 @@ void TimerQueue::Run(double now) {
 
 void TimerQueue::Compact() {
   if (cancelled_ == 0) return;
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
-                timers_.end());
+  timers_.erase(
+      std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
+      timers_.end());
   cancelled_ = 0;
 }
 

@@ -26,7 +26,9 @@ Matrix4 Transform::LocalToWorldMatrix() const {
   Matrix4 local = TRS(localPosition_, localRotation_, localScale_);
   return parent_ ? parent_->LocalToWorldMatrix() * local : local;
 }
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::WorldToLocalMatrix() const {
+  return glm::inverse(LocalToWorldMatrix());
+}
 
 Vector3 Transform::Position() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -115,7 +117,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localPosition_ = parent ? parent->InverseTransformPoint(pos) : pos;
     localRotation_ = parent ? Quat::Normalize(Quat::Inverse(parent->Rotation()) * rot) : rot;
     Vector3 ps = parent ? parent->LossyScale() : Vec::kOne;
-    for (int i = 0; i < 3; ++i) localScale_[i] = ps[i] != 0 ? scale[i] / ps[i] : scale[i];
+    for (int i = 0; i < 3; ++i)
+      localScale_[i] = ps[i] != 0 ? scale[i] / ps[i] : scale[i];
   }
   Touch();
   gameObject().world().OnParentChanged(&gameObject(), old);
@@ -123,7 +126,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform& Transform::Root() {
   Transform* t = this;
-  while (t->parent_) t = t->parent_;
+  while (t->parent_)
+    t = t->parent_;
   return *t;
 }
 
@@ -183,12 +187,14 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::DetachChildren() {
-  while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+  while (!children_.empty())
+    children_.back()->SetParent(nullptr, true);
 }
 
 unsigned long long Transform::Version() const {
   unsigned long long v = 0;
-  for (const Transform* t = this; t; t = t->parent_) v += t->version_;
+  for (const Transform* t = this; t; t = t->parent_)
+    v += t->version_;
   return v;
 }
 
@@ -196,13 +202,18 @@ void Transform::Describe(Fields& f) {
   f.Field("localPosition", localPosition_);
   f.Field("localRotation", localRotation_);
   f.Field("localScale", localScale_);
-  f.Property<Vector3>("position", [this] { return Position(); }, [this](const Vector3& v) { SetPosition(v); });
-  f.Property<Vector3>("eulerAngles", [this] { return EulerAngles(); },
-                      [this](const Vector3& v) { SetEulerAngles(v); });
-  f.Property<Vector3>("localEulerAngles", [this] { return LocalEulerAngles(); },
-                      [this](const Vector3& v) { SetLocalEulerAngles(v); });
-  f.Property<Vector3>("forward", [this] { return Forward(); }, [this](const Vector3& v) { SetForward(v); });
-  f.Property<Vector3>("up", [this] { return Up(); }, [this](const Vector3& v) { SetUp(v); });
+  f.Property<Vector3>(
+      "position", [this] { return Position(); }, [this](const Vector3& v) { SetPosition(v); });
+  f.Property<Vector3>(
+      "eulerAngles", [this] { return EulerAngles(); },
+      [this](const Vector3& v) { SetEulerAngles(v); });
+  f.Property<Vector3>(
+      "localEulerAngles", [this] { return LocalEulerAngles(); },
+      [this](const Vector3& v) { SetLocalEulerAngles(v); });
+  f.Property<Vector3>(
+      "forward", [this] { return Forward(); }, [this](const Vector3& v) { SetForward(v); });
+  f.Property<Vector3>(
+      "up", [this] { return Up(); }, [this](const Vector3& v) { SetUp(v); });
 }
 
 }  // namespace engine

@@ -10,7 +10,10 @@
 
 namespace engine {
 
-enum class Space { World, Self };
+enum class Space {
+  World,
+  Self
+};
 
 class Transform final : public Component {
   RC_COMPONENT(Transform)

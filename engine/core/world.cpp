@@ -90,7 +90,9 @@ void World::NotifyDisable(Component* c) {
   Dispatch(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
-void World::SuspendAwake() { ++awakeSuspended_; }
+void World::SuspendAwake() {
+  ++awakeSuspended_;
+}
 
 void World::ResumeAwake() {
   if (--awakeSuspended_ > 0) return;
@@ -103,7 +105,8 @@ void World::ResumeAwake() {
     GameObject* go = backlog[i];
     if (go->destroying_ || !go->activeInHierarchy_) continue;
     std::vector<Component*> comps;
-    for (auto& c : go->components_) comps.push_back(c.get());
+    for (auto& c : go->components_)
+      comps.push_back(c.get());
     for (Component* c : comps) {
       if (go->destroying_) break;
       Awaken(c);
@@ -113,7 +116,8 @@ void World::ResumeAwake() {
 }
 
 void World::OnActiveChanged(GameObject* go) {
-  bool parentActive = go->transform_->parent_ ? go->transform_->parent_->gameObject().activeInHierarchy_ : true;
+  bool parentActive =
+      go->transform_->parent_ ? go->transform_->parent_->gameObject().activeInHierarchy_ : true;
   PropagateActive(go, parentActive);
 }
 
@@ -121,10 +125,12 @@ void World::PropagateActive(GameObject* go, bool parentActive) {
   bool now = parentActive && go->activeSelf_;
   if (now == go->activeInHierarchy_) return;
   go->activeInHierarchy_ = now;
-  if (!isTemplateStore_ && !(awakeSuspended_ > 0 &&
-                             std::find(awakeBacklog_.begin(), awakeBacklog_.end(), go) != awakeBacklog_.end())) {
+  if (!isTemplateStore_ &&
+      !(awakeSuspended_ > 0 &&
+        std::find(awakeBacklog_.begin(), awakeBacklog_.end(), go) != awakeBacklog_.end())) {
     std::vector<Component*> comps;
-    for (auto& c : go->components_) comps.push_back(c.get());
+    for (auto& c : go->components_)
+      comps.push_back(c.get());
     for (Component* c : comps) {
       if (now) {
         Awaken(c);
@@ -136,7 +142,8 @@ void World::PropagateActive(GameObject* go, bool parentActive) {
     }
   }
   std::vector<Transform*> children = go->transform_->children_;
-  for (Transform* child : children) PropagateActive(&child->gameObject(), go->activeInHierarchy_);
+  for (Transform* child : children)
+    PropagateActive(&child->gameObject(), go->activeInHierarchy_);
 }
 
 void World::OnEnabledChanged(Component* c) {
@@ -177,7 +184,8 @@ void World::RunPendingStarts() {
 void World::RunFixedUpdate() {
   for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled()) Dispatch(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+    if (c && c->started_ && c->IsActiveAndEnabled())
+      Dispatch(c, "FixedUpdate", [c] { c->FixedUpdate(); });
   }
 }
 
@@ -194,12 +202,17 @@ void World::RunUpdate() {
 void World::RunLateUpdate() {
   for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled()) Dispatch(c, "LateUpdate", [c] { c->LateUpdate(); });
+    if (c && c->started_ && c->IsActiveAndEnabled())
+      Dispatch(c, "LateUpdate", [c] { c->LateUpdate(); });
   }
 }
 
-void World::RunAfterFixedStep() { routines_.ResumeFixedUpdate(Engine::Current().TimeData()); }
-void World::RunEndOfFrame() { routines_.ResumeEndOfFrame(Engine::Current().TimeData()); }
+void World::RunAfterFixedStep() {
+  routines_.ResumeFixedUpdate(Engine::Current().TimeData());
+}
+void World::RunEndOfFrame() {
+  routines_.ResumeEndOfFrame(Engine::Current().TimeData());
+}
 
 void World::Destroy(Object* target, float delay) {
   if (!target || !target->IsAlive()) return;
@@ -249,7 +262,8 @@ void World::NotifyDestroyTree(GameObject* go, std::vector<GameObject*>& tree) {
   go->destroying_ = true;
   tree.push_back(go);
   if (!isTemplateStore_)
-    for (auto& c : go->components_) NotifyDisable(c.get());
+    for (auto& c : go->components_)
+      NotifyDisable(c.get());
   std::vector<Transform*> children = go->transform_->children_;
   for (Transform* child : children)
     if (!child->gameObject().destroying_) NotifyDestroyTree(&child->gameObject(), tree);
@@ -304,14 +318,17 @@ void World::FlushDestroys() {
   if (!destroyQueue_.empty()) {
     double now = Engine::HasCurrent() ? Engine::Current().TimeData().time : 0.0;
     std::vector<PendingDestroy> due, later;
-    for (auto& d : destroyQueue_) (d.at <= now + 1e-9 ? due : later).push_back(d);
+    for (auto& d : destroyQueue_)
+      (d.at <= now + 1e-9 ? due : later).push_back(d);
     destroyQueue_.swap(later);
     for (auto& d : due)
       if (!d.life.expired()) DestroyImmediate(d.target);
   }
   if (hasNullSlots_) {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
+                      components_.end());
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
+                        pendingStart_.end());
     hasNullSlots_ = false;
   }
 }
@@ -338,11 +355,14 @@ GameObject* FindUnder(const Transform& t, std::string_view name, bool activeOnly
   return nullptr;
 }
 
-GameObject* WalkPath(const std::vector<GameObject*>& roots, std::string_view path, bool activeOnly) {
-  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+GameObject* WalkPath(const std::vector<GameObject*>& roots, std::string_view path,
+                     bool activeOnly) {
+  while (!path.empty() && path.front() == '/')
+    path.remove_prefix(1);
   std::size_t slash = path.find('/');
   std::string_view first = path.substr(0, slash);
-  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  std::string_view rest =
+      slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   for (GameObject* r : roots) {
     if (r->Name() != first || (activeOnly && !r->ActiveInHierarchy())) continue;
     if (rest.empty()) return r;
@@ -368,12 +388,15 @@ GameObject* World::FindActive(std::string_view nameOrPath) const {
   return nullptr;
 }
 
-GameObject* World::FindByPath(std::string_view path) const { return WalkPath(roots_, path, false); }
+GameObject* World::FindByPath(std::string_view path) const {
+  return WalkPath(roots_, path, false);
+}
 
 std::vector<GameObject*> World::FindWithTag(std::string_view tag, bool includeInactive) const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)
-    if (!o->destroying_ && o->tag_ == tag && (includeInactive || o->activeInHierarchy_)) out.push_back(o.get());
+    if (!o->destroying_ && o->tag_ == tag && (includeInactive || o->activeInHierarchy_))
+      out.push_back(o.get());
   return out;
 }
 
@@ -421,7 +444,8 @@ GameObject* CloneTree(World& world, const GameObject& src, Transform* parent, Cl
     map.components[sc] = dc;
     pairs.emplace_back(sc, dc);
   }
-  for (Transform* child : st.Children()) CloneTree(world, child->gameObject(), &dt, map, pairs);
+  for (Transform* child : st.Children())
+    CloneTree(world, child->gameObject(), &dt, map, pairs);
   return dst;
 }
 }  // namespace

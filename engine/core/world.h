@@ -58,7 +58,8 @@ class World {
     std::vector<T*> out;
     for (const auto& o : objects_) {
       if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
-      for (auto* t : o->GetComponents<T>()) out.push_back(t);
+      for (auto* t : o->GetComponents<T>())
+        out.push_back(t);
     }
     return out;
   }

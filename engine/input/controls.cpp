@@ -7,20 +7,32 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, kGamepadButtonCount> kPadButtonNames = {
-    "pad a",           "pad b",           "pad x",           "pad y",
-    "pad back",        "pad guide",       "pad start",       "pad left stick",
-    "pad right stick", "pad left shoulder", "pad right shoulder", "pad dpad up",
-    "pad dpad down",   "pad dpad left",   "pad dpad right",
+    "pad a",
+    "pad b",
+    "pad x",
+    "pad y",
+    "pad back",
+    "pad guide",
+    "pad start",
+    "pad left stick",
+    "pad right stick",
+    "pad left shoulder",
+    "pad right shoulder",
+    "pad dpad up",
+    "pad dpad down",
+    "pad dpad left",
+    "pad dpad right",
 };
 
 constexpr std::array<std::string_view, 9> kAnalogNames = {
-    "pad left x",       "pad left y",        "pad right x", "pad right y", "pad left trigger",
-    "pad right trigger", "mouse x",          "mouse y",     "mouse wheel",
+    "pad left x",        "pad left y", "pad right x", "pad right y", "pad left trigger",
+    "pad right trigger", "mouse x",    "mouse y",     "mouse wheel",
 };
 
 std::string Lowered(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : out)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
 }
 
@@ -39,8 +51,10 @@ std::optional<DigitalControl> DigitalControlFromName(std::string_view name) {
 
 std::string DigitalControlName(const DigitalControl& control) {
   switch (control.kind) {
-    case DigitalControl::Kind::Key: return std::string(KeyName(static_cast<KeyCode>(control.index)));
-    case DigitalControl::Kind::MouseButton: return "mouse " + std::to_string(control.index);
+    case DigitalControl::Kind::Key:
+      return std::string(KeyName(static_cast<KeyCode>(control.index)));
+    case DigitalControl::Kind::MouseButton:
+      return "mouse " + std::to_string(control.index);
     case DigitalControl::Kind::GamepadButton:
       if (control.index >= 0 && control.index < static_cast<int>(kGamepadButtonCount))
         return std::string(kPadButtonNames[static_cast<std::size_t>(control.index)]);

@@ -23,20 +23,45 @@
 namespace engine {
 
 enum class GamepadButton : std::uint8_t {
-  A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-  DpadUp, DpadDown, DpadLeft, DpadRight,
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
   Count
 };
 inline constexpr std::size_t kGamepadButtonCount = static_cast<std::size_t>(GamepadButton::Count);
 
-enum class GamepadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+enum class GamepadAxis : std::uint8_t {
+  LeftX,
+  LeftY,
+  RightX,
+  RightY,
+  LeftTrigger,
+  RightTrigger,
+  Count
+};
 inline constexpr std::size_t kGamepadAxisCount = static_cast<std::size_t>(GamepadAxis::Count);
 
 inline constexpr int kMouseButtonCount = 5;
 
 // A key, a mouse button or a gamepad button.
 struct DigitalControl {
-  enum class Kind : std::uint8_t { Key, MouseButton, GamepadButton };
+  enum class Kind : std::uint8_t {
+    Key,
+    MouseButton,
+    GamepadButton
+  };
   Kind kind = Kind::Key;
   int index = 0;  // KeyCode, mouse button 0..4 or GamepadButton
   bool operator==(const DigitalControl&) const = default;
@@ -49,8 +74,15 @@ struct DigitalControl {
 };
 
 enum class AnalogControl : std::uint8_t {
-  PadLeftX, PadLeftY, PadRightX, PadRightY, PadLeftTrigger, PadRightTrigger,
-  MouseX, MouseY, MouseWheel
+  PadLeftX,
+  PadLeftY,
+  PadRightX,
+  PadRightY,
+  PadLeftTrigger,
+  PadRightTrigger,
+  MouseX,
+  MouseY,
+  MouseWheel
 };
 
 std::optional<DigitalControl> DigitalControlFromName(std::string_view name);

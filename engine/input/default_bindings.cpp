@@ -12,8 +12,12 @@
 namespace engine {
 namespace {
 
-DigitalControl K(KeyCode code) { return DigitalControl::Key(code); }
-DigitalControl P(GamepadButton button) { return DigitalControl::Pad(button); }
+DigitalControl K(KeyCode code) {
+  return DigitalControl::Key(code);
+}
+DigitalControl P(GamepadButton button) {
+  return DigitalControl::Pad(button);
+}
 
 AxisBinding Axis(std::vector<DigitalControl> positive, std::vector<DigitalControl> negative,
                  std::vector<AnalogBinding> analog) {
@@ -49,25 +53,25 @@ InputBindings DefaultBindings() {
   InputBindings d;
   auto& m = d.bindings;
 
-  m["Pitch"] = Axis({K(KC::W), K(KC::UpArrow)}, {K(KC::S), K(KC::DownArrow)},
-                    {{AC::PadLeftY, 1.0f}});
-  m["Roll"] = Axis({K(KC::A), K(KC::LeftArrow)}, {K(KC::D), K(KC::RightArrow)},
-                   {{AC::PadLeftX, -1.0f}});
+  m["Pitch"] =
+      Axis({K(KC::W), K(KC::UpArrow)}, {K(KC::S), K(KC::DownArrow)}, {{AC::PadLeftY, 1.0f}});
+  m["Roll"] =
+      Axis({K(KC::A), K(KC::LeftArrow)}, {K(KC::D), K(KC::RightArrow)}, {{AC::PadLeftX, -1.0f}});
   m["yaw"] = Axis({K(KC::X), P(GB::RightShoulder)}, {K(KC::Z), P(GB::LeftShoulder)},
                   {{AC::PadRightX, 1.0f}});
   m["Throttle"] = Axis({K(KC::LeftShift), K(KC::RightShift), K(KC::PageUp)},
                        {K(KC::LeftControl), K(KC::RightControl), K(KC::PageDown)},
                        {{AC::PadRightTrigger, 1.0f}, {AC::PadLeftTrigger, -1.0f}});
 
-  m["Horizontal"] = Axis({K(KC::D), K(KC::RightArrow)}, {K(KC::A), K(KC::LeftArrow)},
-                         {{AC::PadLeftX, 1.0f}});
-  m["Vertical"] = Axis({K(KC::W), K(KC::UpArrow)}, {K(KC::S), K(KC::DownArrow)},
-                       {{AC::PadLeftY, 1.0f}});
+  m["Horizontal"] =
+      Axis({K(KC::D), K(KC::RightArrow)}, {K(KC::A), K(KC::LeftArrow)}, {{AC::PadLeftX, 1.0f}});
+  m["Vertical"] =
+      Axis({K(KC::W), K(KC::UpArrow)}, {K(KC::S), K(KC::DownArrow)}, {{AC::PadLeftY, 1.0f}});
 
-  m["elevator"] = Axis({K(KC::W), K(KC::UpArrow)}, {K(KC::S), K(KC::DownArrow)},
-                       {{AC::PadLeftY, 1.0f}});
-  m["aileron"] = Axis({K(KC::D), K(KC::RightArrow)}, {K(KC::A), K(KC::LeftArrow)},
-                      {{AC::PadLeftX, 1.0f}});
+  m["elevator"] =
+      Axis({K(KC::W), K(KC::UpArrow)}, {K(KC::S), K(KC::DownArrow)}, {{AC::PadLeftY, 1.0f}});
+  m["aileron"] =
+      Axis({K(KC::D), K(KC::RightArrow)}, {K(KC::A), K(KC::LeftArrow)}, {{AC::PadLeftX, 1.0f}});
   m["rudder"] = Axis({K(KC::X), P(GB::RightShoulder)}, {K(KC::Z), P(GB::LeftShoulder)},
                      {{AC::PadRightX, 1.0f}});
 

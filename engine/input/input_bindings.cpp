@@ -3,9 +3,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 
@@ -26,15 +27,15 @@ constexpr std::string_view kAbout =
 class Problems {
  public:
   explicit Problems(std::string_view source) : source_(source) {}
-  void Add(const std::string& text) {
-    Log::Warning("Key bindings " + source_ + ": " + text);
-  }
+  void Add(const std::string& text) { Log::Warning("Key bindings " + source_ + ": " + text); }
 
  private:
   std::string source_;
 };
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
 std::string ControlsText(const std::vector<DigitalControl>& controls) {
   std::string out = "[";
@@ -168,9 +169,13 @@ void ReadBinding(const std::string& name, const Json& value, AxisBinding& bindin
 }
 
 // Rounded so the file shows 0.1, not 0.10000000149011612.
-double Tidy(float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; }
+double Tidy(float v) {
+  return std::round(static_cast<double>(v) * 1e4) / 1e4;
+}
 
-bool IsButtonOnly(const AxisBinding& b) { return b.negative.empty() && b.analog.empty(); }
+bool IsButtonOnly(const AxisBinding& b) {
+  return b.negative.empty() && b.analog.empty();
+}
 
 }  // namespace
 
@@ -211,7 +216,8 @@ std::string BindingsToJson(const InputBindings& bindings) {
     OrderedJson entry;
     auto names = [](const std::vector<DigitalControl>& list) {
       OrderedJson out = OrderedJson::array();
-      for (const auto& c : list) out.push_back(DigitalControlName(c));
+      for (const auto& c : list)
+        out.push_back(DigitalControlName(c));
       return out;
     };
     entry["positive"] = names(b.positive);

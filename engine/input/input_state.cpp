@@ -8,12 +8,18 @@
 namespace engine {
 namespace {
 
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float Finite(float v) {
+  return std::isfinite(v) ? v : 0.0f;
+}
 
 // Of several sources, the one pushed furthest wins (a resting stick does not mask a key).
-float Strongest(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+float Strongest(float a, float b) {
+  return std::fabs(b) > std::fabs(a) ? b : a;
+}
 
-float SignOf(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+float SignOf(float v) {
+  return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f);
+}
 
 // Values inside the dead zone read 0; beyond it the range is stretched back to full travel.
 float DeadZone(float v, float dead) {
@@ -25,7 +31,7 @@ float DeadZone(float v, float dead) {
 template <class Array>
 std::size_t IndexOf(const Array& array, int i) {
   return i >= 0 && static_cast<std::size_t>(i) < array.size() ? static_cast<std::size_t>(i)
-                                                               : array.size();
+                                                              : array.size();
 }
 
 }  // namespace
@@ -41,7 +47,9 @@ void InputState::Latch::Advance() {
   pressedSince = false;
 }
 
-InputState::InputState() { SetBindings(DefaultBindings()); }
+InputState::InputState() {
+  SetBindings(DefaultBindings());
+}
 
 // --- Feed ------------------------------------------------------------------------------------
 
@@ -118,12 +126,17 @@ void InputState::SetAxisValue(std::string_view name, float value) {
   it->second = Finite(value);
 }
 
-void InputState::ClearAxisValues() { scriptedFed_.clear(); }
+void InputState::ClearAxisValues() {
+  scriptedFed_.clear();
+}
 
 void InputState::ReleaseAll() {
-  for (auto& k : keys_) k.raw = false;
-  for (auto& b : mouseButtons_) b.raw = false;
-  for (auto& b : padButtons_) b.raw = false;
+  for (auto& k : keys_)
+    k.raw = false;
+  for (auto& b : mouseButtons_)
+    b.raw = false;
+  for (auto& b : padButtons_)
+    b.raw = false;
   for (auto& f : fingers_) {
     if (!f.ended) {
       f.ended = true;
@@ -136,9 +149,12 @@ void InputState::ReleaseAll() {
 
 void InputState::BeginFrame(float dt) {
   dt = std::isfinite(dt) && dt > 0 ? dt : 0.0f;
-  for (auto& k : keys_) k.Advance();
-  for (auto& b : mouseButtons_) b.Advance();
-  for (auto& b : padButtons_) b.Advance();
+  for (auto& k : keys_)
+    k.Advance();
+  for (auto& b : mouseButtons_)
+    b.Advance();
+  for (auto& b : padButtons_)
+    b.Advance();
   padAxes_ = padAxesFed_;
 
   mousePosition_ = mouseFed_;
@@ -247,15 +263,33 @@ float InputState::AnalogValue(const AnalogBinding& a, float dead) const {
   };
   float v = 0;
   switch (a.control) {
-    case AnalogControl::PadLeftX: v = pad(GamepadAxis::LeftX); break;
-    case AnalogControl::PadLeftY: v = pad(GamepadAxis::LeftY); break;
-    case AnalogControl::PadRightX: v = pad(GamepadAxis::RightX); break;
-    case AnalogControl::PadRightY: v = pad(GamepadAxis::RightY); break;
-    case AnalogControl::PadLeftTrigger: v = pad(GamepadAxis::LeftTrigger); break;
-    case AnalogControl::PadRightTrigger: v = pad(GamepadAxis::RightTrigger); break;
-    case AnalogControl::MouseX: v = mouseDelta_.x; break;
-    case AnalogControl::MouseY: v = mouseDelta_.y; break;
-    case AnalogControl::MouseWheel: v = scroll_.y; break;
+    case AnalogControl::PadLeftX:
+      v = pad(GamepadAxis::LeftX);
+      break;
+    case AnalogControl::PadLeftY:
+      v = pad(GamepadAxis::LeftY);
+      break;
+    case AnalogControl::PadRightX:
+      v = pad(GamepadAxis::RightX);
+      break;
+    case AnalogControl::PadRightY:
+      v = pad(GamepadAxis::RightY);
+      break;
+    case AnalogControl::PadLeftTrigger:
+      v = pad(GamepadAxis::LeftTrigger);
+      break;
+    case AnalogControl::PadRightTrigger:
+      v = pad(GamepadAxis::RightTrigger);
+      break;
+    case AnalogControl::MouseX:
+      v = mouseDelta_.x;
+      break;
+    case AnalogControl::MouseY:
+      v = mouseDelta_.y;
+      break;
+    case AnalogControl::MouseWheel:
+      v = scroll_.y;
+      break;
   }
   return v * a.scale;
 }
@@ -301,8 +335,8 @@ bool InputState::GetMouseButtonUp(int button) const {
 
 Touch InputState::GetTouch(int i) const {
   if (i < 0 || i >= TouchCount()) {
-    Log::Warning("Input.GetTouch(" + std::to_string(i) + ") with " +
-                 std::to_string(TouchCount()) + " touches this frame");
+    Log::Warning("Input.GetTouch(" + std::to_string(i) + ") with " + std::to_string(TouchCount()) +
+                 " touches this frame");
     return Touch{};
   }
   return touches_[static_cast<std::size_t>(i)];
@@ -382,9 +416,13 @@ void InputState::SetBindings(InputBindings bindings) {
   axes_ = std::move(fresh);
 }
 
-void InputState::LoadBindings(const std::string& path) { SetBindings(LoadBindingsFile(path)); }
+void InputState::LoadBindings(const std::string& path) {
+  SetBindings(LoadBindingsFile(path));
+}
 
-void InputState::Reset() { *this = InputState(); }
+void InputState::Reset() {
+  *this = InputState();
+}
 
 InputState& CurrentInput() {
   static InputState input;

@@ -24,7 +24,13 @@
 
 namespace engine {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchPhase {
+  Began,
+  Moved,
+  Stationary,
+  Ended,
+  Canceled
+};
 
 struct Touch {
   int fingerId = -1;

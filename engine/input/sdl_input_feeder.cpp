@@ -11,12 +11,18 @@ namespace {
 // Mouse buttons in the engine's order: 0 left, 1 right, 2 middle.
 int MouseButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    case SDL_BUTTON_X1: return 3;
-    case SDL_BUTTON_X2: return 4;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    case SDL_BUTTON_X1:
+      return 3;
+    case SDL_BUTTON_X2:
+      return 4;
+    default:
+      return -1;
   }
 }
 
@@ -107,7 +113,9 @@ Vector2 SdlInputFeeder::NormalizedToPixels(float x, float y, Uint32 windowId) co
 bool SdlInputFeeder::Feed(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: FeedKey(e.key); return true;
+    case SDL_KEYUP:
+      FeedKey(e.key);
+      return true;
 
     case SDL_MOUSEMOTION:
       input_.SetMousePosition(PointToPixels(static_cast<float>(e.motion.x),
@@ -130,10 +138,16 @@ bool SdlInputFeeder::Feed(const SDL_Event& e) {
 
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: FeedFinger(e.tfinger); return true;
+    case SDL_FINGERUP:
+      FeedFinger(e.tfinger);
+      return true;
 
-    case SDL_CONTROLLERDEVICEADDED: PadAdded(e.cdevice.which); return true;
-    case SDL_CONTROLLERDEVICEREMOVED: PadRemoved(e.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEADDED:
+      PadAdded(e.cdevice.which);
+      return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      PadRemoved(e.cdevice.which);
+      return true;
     case SDL_CONTROLLERAXISMOTION: {
       auto it = pads_.find(e.caxis.which);
       if (it == pads_.end() || e.caxis.axis >= kGamepadAxisCount) return true;
@@ -156,8 +170,8 @@ bool SdlInputFeeder::Feed(const SDL_Event& e) {
         // SDL reports m/s² pointing away from the ground; the tilt vector is in g along the
         // pull of gravity, as phones report it to games ((0, 0, -1) lying face up).
         const float g = SDL_STANDARD_GRAVITY;
-        input_.SetAcceleration({-e.sensor.data[0] / g, -e.sensor.data[1] / g,
-                                -e.sensor.data[2] / g});
+        input_.SetAcceleration(
+            {-e.sensor.data[0] / g, -e.sensor.data[1] / g, -e.sensor.data[2] / g});
       }
       return true;
 
@@ -169,7 +183,8 @@ bool SdlInputFeeder::Feed(const SDL_Event& e) {
       }
       return false;
 
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -193,7 +208,8 @@ void SdlInputFeeder::FeedFinger(const SDL_TouchFingerEvent& f) {
       return std::any_of(fingerIds_.begin(), fingerIds_.end(),
                          [&](const auto& entry) { return entry.second == candidate; });
     };
-    while (taken(id)) ++id;
+    while (taken(id))
+      ++id;
     fingerIds_.emplace(key, id);
     input_.TouchBegin(id, at);
     return;
@@ -239,7 +255,8 @@ void SdlInputFeeder::PublishPads() {
   }
   for (std::size_t b = 0; b < kGamepadButtonCount; ++b) {
     bool down = false;
-    for (const auto& [id, pad] : pads_) down = down || pad.buttons[b];
+    for (const auto& [id, pad] : pads_)
+      down = down || pad.buttons[b];
     // Only changes are fed: a repeated "down" would count as a fresh press.
     if (down != publishedButtons_[b]) input_.SetGamepadButton(static_cast<GamepadButton>(b), down);
     publishedButtons_[b] = down;

@@ -12,11 +12,11 @@
 //   several pads the stick pushed furthest and any pressed button win.
 // - The accelerometer, where the device has one, feeds the tilt vector in g.
 // - Losing window focus lets go of everything held, so no key sticks down.
-#include <SDL2/SDL.h>
-
 #include <array>
 #include <map>
 #include <utility>
+
+#include <SDL2/SDL.h>
 
 #include "engine/input/input_state.h"
 
@@ -45,7 +45,7 @@ class SdlInputFeeder {
 
  private:
   struct Metrics {
-    float scaleX = 1, scaleY = 1;   // pixels per point
+    float scaleX = 1, scaleY = 1;  // pixels per point
     float pixelsW = 0, pixelsH = 0;
   };
   struct Pad {

@@ -21,7 +21,9 @@ void VirtualInputLayer::UnregisterAxis(std::string_view name) {
   if (auto it = axes_.find(name); it != axes_.end()) axes_.erase(it);
 }
 
-bool VirtualInputLayer::AxisExists(std::string_view name) const { return axes_.contains(name); }
+bool VirtualInputLayer::AxisExists(std::string_view name) const {
+  return axes_.contains(name);
+}
 
 void VirtualInputLayer::SetAxis(std::string_view name, float value) {
   auto it = axes_.find(name);
@@ -41,8 +43,7 @@ std::optional<float> VirtualInputLayer::Axis(std::string_view name) const {
 
 bool VirtualInputLayer::RegisterButton(std::string_view name) {
   if (buttons_.contains(name)) {
-    Log::Warning("There is already a virtual button named " + std::string(name) +
-                 " registered.");
+    Log::Warning("There is already a virtual button named " + std::string(name) + " registered.");
     return false;
   }
   buttons_.emplace(std::string(name), VirtualButton{});
@@ -77,7 +78,8 @@ std::optional<bool> VirtualInputLayer::Button(std::string_view name) const {
 std::vector<std::string> VirtualInputLayer::ButtonNames() const {
   std::vector<std::string> names;
   names.reserve(buttons_.size());
-  for (const auto& [name, button] : buttons_) names.push_back(name);
+  for (const auto& [name, button] : buttons_)
+    names.push_back(name);
   return names;
 }
 

@@ -12,11 +12,21 @@ Color Lerp(const Color& a, const Color& b, float t) {
 }
 
 namespace Math {
-float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float Clamp(float value, float min, float max) {
+  return value < min ? min : (value > max ? max : value);
+}
+float Clamp01(float value) {
+  return Clamp(value, 0.0f, 1.0f);
+}
+int Clamp(int value, int min, int max) {
+  return value < min ? min : (value > max ? max : value);
+}
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 float InverseLerp(float a, float b, float value) {
   return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
 }
@@ -33,7 +43,9 @@ float DeltaAngle(float current, float target) {
   if (delta > 180.0f) delta -= 360.0f;
   return delta;
 }
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+  return a + DeltaAngle(a, b) * Clamp01(t);
+}
 float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + Sign(target - current) * maxDelta;
@@ -76,19 +88,27 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 bool Approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), kEpsilon * 8.0f);
 }
-float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
+float Sign(float value) {
+  return value >= 0.0f ? 1.0f : -1.0f;
+}
 }  // namespace Math
 
 namespace Vec {
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Math::Clamp01(t); }
-Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+  return a + (b - a) * Math::Clamp01(t);
+}
+Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+  return a + (b - a) * t;
+}
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
   Vector3 d = target - current;
   float dist = glm::length(d);
   if (dist <= maxDistance || dist == 0.0f) return target;
   return current + d / dist * maxDistance;
 }
-Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * Math::Clamp01(t); }
+Vector2 Lerp(const Vector2& a, const Vector2& b, float t) {
+  return a + (b - a) * Math::Clamp01(t);
+}
 Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistance) {
   Vector2 d = target - current;
   float dist = glm::length(d);
@@ -103,9 +123,15 @@ Vector3 Normalized(const Vector3& v) {
   float len = glm::length(v);
   return len > 1e-5f ? v / len : Vector3{0, 0, 0};
 }
-float Magnitude(const Vector3& v) { return glm::length(v); }
-float SqrMagnitude(const Vector3& v) { return glm::dot(v, v); }
-float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
+float Magnitude(const Vector3& v) {
+  return glm::length(v);
+}
+float SqrMagnitude(const Vector3& v) {
+  return glm::dot(v, v);
+}
+float Distance(const Vector3& a, const Vector3& b) {
+  return glm::length(a - b);
+}
 float Angle(const Vector3& from, const Vector3& to) {
   float denom = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
   if (denom < 1e-15f) return 0.0f;
@@ -123,19 +149,22 @@ Vector3 Project(const Vector3& v, const Vector3& onNormal) {
 Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
   return v - Project(v, planeNormal);
 }
-Vector3 Scale(const Vector3& a, const Vector3& b) { return a * b; }
+Vector3 Scale(const Vector3& a, const Vector3& b) {
+  return a * b;
+}
 Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
                    float smoothTime, float deltaTime, float maxSpeed) {
   Vector3 out;
   for (int i = 0; i < 3; ++i)
-    out[i] = Math::SmoothDamp(current[i], target[i], velocity[i], smoothTime, deltaTime,
-                              maxSpeed);
+    out[i] = Math::SmoothDamp(current[i], target[i], velocity[i], smoothTime, deltaTime, maxSpeed);
   return out;
 }
 }  // namespace Vec
 
 namespace Quat {
-Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+Quaternion Identity() {
+  return Quaternion(1, 0, 0, 0);
+}
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
   Vector3 n = Vec::Normalized(axis);
@@ -218,8 +247,12 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
   if (angle == 0.0f) return to;
   return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
 }
-Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
-Quaternion Normalize(const Quaternion& q) { return glm::normalize(q); }
+Quaternion Inverse(const Quaternion& q) {
+  return glm::inverse(q);
+}
+Quaternion Normalize(const Quaternion& q) {
+  return glm::normalize(q);
+}
 }  // namespace Quat
 
 Matrix4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {

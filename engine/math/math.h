@@ -96,7 +96,9 @@ namespace Quat {
 Quaternion Identity();
 // Rotation by Euler angles in degrees: z first, then x, then y.
 Quaternion Euler(const Vector3& degrees);
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
+inline Quaternion Euler(float x, float y, float z) {
+  return Euler(Vector3{x, y, z});
+}
 // The Euler angles (degrees, each in [0, 360)) that Euler() maps back to the same rotation.
 Vector3 ToEuler(const Quaternion& q);
 Quaternion AngleAxis(float degrees, const Vector3& axis);

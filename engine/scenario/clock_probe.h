@@ -8,9 +8,9 @@ namespace engine {
 class ClockProbe : public Component {
   RC_COMPONENT(ClockProbe)
  public:
-  int onceCount = 0;     // "Once" after 1 game second
-  int tickCount = 0;     // "Tick" every 0.5 game seconds from 0.5 s
-  int routineStage = 0;  // 1 after 2 game seconds, 2 after 1 more real second
+  int onceCount = 0;       // "Once" after 1 game second
+  int tickCount = 0;       // "Tick" every 0.5 game seconds from 0.5 s
+  int routineStage = 0;    // 1 after 2 game seconds, 2 after 1 more real second
   float frameSeconds = 0;  // sum of frame times seen by Update (scaled)
 
   void Describe(Fields& f) override;

@@ -42,7 +42,8 @@ StepPoll WaitStep(const Json& v, const Json&, ScenarioContext& c) {
     return Done();
   }
   double until = c.engine().TimeData().time + v.get<double>();
-  double realLimit = c.engine().TimeData().realtime + std::max(kDefaultTimeout, v.get<double>() * 10);
+  double realLimit =
+      c.engine().TimeData().realtime + std::max(kDefaultTimeout, v.get<double>() * 10);
   Engine* e = &c.engine();
   ScenarioContext* ctx = &c;
   return [=] {
@@ -88,7 +89,8 @@ StepPoll PressStep(const Json& v, const Json&, ScenarioContext& c) {
 }
 
 StepPoll TiltStep(const Json& v, const Json&, ScenarioContext& c) {
-  if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+  if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
+      !v[2].is_number()) {
     c.Malformed("tilt takes [x, y, z] in g");
     return Done();
   }
@@ -120,10 +122,14 @@ StepPoll TouchStep(const Json& v, const Json&, ScenarioContext& c) {
   int id = v.value("id", 0);
   Vector2 at{v["at"][0].get<float>(), v["at"][1].get<float>()};
   std::string phase = v.value("phase", "began");
-  if (phase == "began") CurrentInput().TouchBegin(id, at);
-  else if (phase == "moved") CurrentInput().TouchMove(id, at);
-  else if (phase == "ended") CurrentInput().TouchEnd(id, at);
-  else c.Malformed("unknown touch phase " + phase);
+  if (phase == "began")
+    CurrentInput().TouchBegin(id, at);
+  else if (phase == "moved")
+    CurrentInput().TouchMove(id, at);
+  else if (phase == "ended")
+    CurrentInput().TouchEnd(id, at);
+  else
+    c.Malformed("unknown touch phase " + phase);
   return Done();
 }
 
@@ -144,7 +150,8 @@ MessageArg ArgOf(const Json& j) {
   if (j.is_number_integer()) return j.get<int>();
   if (j.is_number()) return j.get<float>();
   if (j.is_string()) return j.get<std::string>();
-  if (j.is_array() && j.size() == 3) return Vector3{j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+  if (j.is_array() && j.size() == 3)
+    return Vector3{j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
   return std::monostate{};
 }
 
@@ -162,7 +169,8 @@ StepPoll CallStep(const Json& v, const Json& step, ScenarioContext& c) {
     if (!a->empty()) arg = ArgOf((*a)[0]);
   }
   std::string error;
-  if (!CallFieldPath(v.get<std::string>(), arg, &error)) c.Fail("call " + v.get<std::string>() + ": " + error);
+  if (!CallFieldPath(v.get<std::string>(), arg, &error))
+    c.Fail("call " + v.get<std::string>() + ": " + error);
   return Done();
 }
 
@@ -196,7 +204,8 @@ StepPoll ExpectStep(const Json& v, const Json&, ScenarioContext& c) {
     line["value"] = value ? *value : Json(nullptr);
     if (!value) line["error"] = error;
     c.Emit(line);
-    if (!ok) c.Fail("expectation on " + it.key() + (value ? " read " + value->dump() : ": " + error));
+    if (!ok)
+      c.Fail("expectation on " + it.key() + (value ? " read " + value->dump() : ": " + error));
   }
   return Done();
 }
@@ -238,7 +247,8 @@ StepPoll UntilStep(const Json& v, const Json& step, ScenarioContext& c) {
 StepPoll LoadSceneStep(const Json& v, const Json&, ScenarioContext& c) {
   SceneManager& scenes = c.engine().Scenes();
   bool ok = false;
-  if (v.is_string()) ok = scenes.LoadSceneNow(v.get<std::string>());
+  if (v.is_string())
+    ok = scenes.LoadSceneNow(v.get<std::string>());
   else if (v.is_number_integer()) {
     int index = v.get<int>();
     ok = index >= 0 && index < static_cast<int>(scenes.BuildList().size()) &&
@@ -272,10 +282,14 @@ void ApplyPrefs(const Json& prefs, ScenarioContext& c) {
   }
   for (auto it = prefs.begin(); it != prefs.end(); ++it) {
     const Json& v = it.value();
-    if (v.is_number_integer() || v.is_boolean()) Prefs::SetInt(it.key(), v.is_boolean() ? v.get<bool>() : v.get<int>());
-    else if (v.is_number()) Prefs::SetFloat(it.key(), v.get<float>());
-    else if (v.is_string()) Prefs::SetString(it.key(), v.get<std::string>());
-    else c.Malformed("pref " + it.key() + " takes a number or text");
+    if (v.is_number_integer() || v.is_boolean())
+      Prefs::SetInt(it.key(), v.is_boolean() ? v.get<bool>() : v.get<int>());
+    else if (v.is_number())
+      Prefs::SetFloat(it.key(), v.get<float>());
+    else if (v.is_string())
+      Prefs::SetString(it.key(), v.get<std::string>());
+    else
+      c.Malformed("pref " + it.key() + " takes a number or text");
   }
 }
 
@@ -286,7 +300,9 @@ bool RegisterScenarioStep(std::string key, StepHandler handler) {
   return true;
 }
 
-void ScenarioContext::Emit(const Json& line) { out_ << line.dump() << '\n' << std::flush; }
+void ScenarioContext::Emit(const Json& line) {
+  out_ << line.dump() << '\n' << std::flush;
+}
 
 void ScenarioContext::Fail(const std::string& what) {
   ++failures_;
@@ -307,7 +323,8 @@ void ScenarioContext::RunFrame() {
 }
 
 bool ValueMatches(const Json& value, const Json& expected) {
-  if (expected.is_object() && (expected.contains("near") || expected.contains("min") || expected.contains("max"))) {
+  if (expected.is_object() &&
+      (expected.contains("near") || expected.contains("min") || expected.contains("max"))) {
     if (!value.is_number()) return false;
     double v = value.get<double>();
     if (expected.contains("near")) {
@@ -319,7 +336,8 @@ bool ValueMatches(const Json& value, const Json& expected) {
     return true;
   }
   if (value.is_number() && expected.is_number())
-    return std::fabs(value.get<double>() - expected.get<double>()) <= 1e-4 * std::max(1.0, std::fabs(expected.get<double>()));
+    return std::fabs(value.get<double>() - expected.get<double>()) <=
+           1e-4 * std::max(1.0, std::fabs(expected.get<double>()));
   if (value.is_array() && expected.is_array()) {
     if (value.size() != expected.size()) return false;
     for (std::size_t i = 0; i < value.size(); ++i)
@@ -338,7 +356,8 @@ int RunScenario(const Json& scenario, Engine& engine, std::ostream& out, double 
     return 2;
   }
   if (auto p = scenario.find("prefs"); p != scenario.end()) ApplyPrefs(*p, c);
-  if (auto s = scenario.find("scene"); s != scenario.end() && !c.IsMalformed()) LoadSceneStep(*s, scenario, c);
+  if (auto s = scenario.find("scene"); s != scenario.end() && !c.IsMalformed())
+    LoadSceneStep(*s, scenario, c);
   if (c.IsMalformed()) return 2;
 
   const Json& steps = scenario["steps"];

@@ -16,11 +16,16 @@
 
 namespace engine {
 
-enum class StepStatus { Running, Done, Failed };
+enum class StepStatus {
+  Running,
+  Done,
+  Failed
+};
 
 class ScenarioContext {
  public:
-  ScenarioContext(Engine& engine, std::ostream& out, double dt) : engine_(engine), out_(out), dt_(dt) {}
+  ScenarioContext(Engine& engine, std::ostream& out, double dt)
+      : engine_(engine), out_(out), dt_(dt) {}
   Engine& engine() { return engine_; }
   double FrameTime() const { return dt_; }
   int StepIndex() const { return step_; }
@@ -56,7 +61,8 @@ class ScenarioContext {
 // the frame ran) until it reports Done or Failed. A step that completes at once returns a poll
 // that answers Done; the runner then runs no frame for it.
 using StepPoll = std::function<StepStatus()>;
-using StepHandler = std::function<StepPoll(const Json& value, const Json& step, ScenarioContext& context)>;
+using StepHandler =
+    std::function<StepPoll(const Json& value, const Json& step, ScenarioContext& context)>;
 // Registers a step kind by its key ("start", "click"); game and engine modules add their own.
 bool RegisterScenarioStep(std::string key, StepHandler handler);
 

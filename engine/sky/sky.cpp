@@ -49,7 +49,9 @@ float Sky::FadeProgress() const {
 }
 
 // Only the outputs: the renderer is first given them in LateUpdate, once the whole scene exists.
-void Sky::Awake() { Advance(0); }
+void Sky::Awake() {
+  Advance(0);
+}
 
 // Values set between creation and the first frame (by the code that made the sky) are the
 // starting weather too, not a change to fade to.

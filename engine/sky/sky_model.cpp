@@ -11,9 +11,15 @@ float Smooth(float edge0, float edge1, float x) {
   float t = Math::Clamp01((x - edge0) / (edge1 - edge0));
   return t * t * (3 - 2 * t);
 }
-Color Mix(const Color& a, const Color& b, float t) { return Lerp(a, b, t); }
-Color Times(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-float Luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+Color Mix(const Color& a, const Color& b, float t) {
+  return Lerp(a, b, t);
+}
+Color Times(const Color& c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
+float Luminance(const Color& c) {
+  return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
 long long DaysFromCivil(long long y, int m, int d) {
@@ -25,7 +31,9 @@ long long DaysFromCivil(long long y, int m, int d) {
   return era * 146097 + doe - 719468;
 }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeap(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 // Unit vector toward a body at an azimuth (degrees clockwise from north, +z, toward east, +x)
 // and an elevation above the horizon.
@@ -81,17 +89,33 @@ WeatherMix WeatherMix::For(RainType rain, CloudType clouds, AtmosphereType atmos
   WeatherMix m;
   m.Clouds = kCover[std::clamp(static_cast<int>(clouds), 0, 4)];
   switch (rain) {
-    case RainType::LightRain: m.Rain = 0.4f; break;
-    case RainType::HeavyRain: m.Rain = 1.0f; break;
-    case RainType::LightSnow: m.Snow = 0.4f; break;
-    case RainType::HeavySnow: m.Snow = 1.0f; break;
-    default: break;
+    case RainType::LightRain:
+      m.Rain = 0.4f;
+      break;
+    case RainType::HeavyRain:
+      m.Rain = 1.0f;
+      break;
+    case RainType::LightSnow:
+      m.Snow = 0.4f;
+      break;
+    case RainType::HeavySnow:
+      m.Snow = 1.0f;
+      break;
+    default:
+      break;
   }
   switch (atmosphere) {
-    case AtmosphereType::Storm: m.Storm = 1; break;
-    case AtmosphereType::Dust: m.Dust = 1; break;
-    case AtmosphereType::Fog: m.Fog = 1; break;
-    default: break;
+    case AtmosphereType::Storm:
+      m.Storm = 1;
+      break;
+    case AtmosphereType::Dust:
+      m.Dust = 1;
+      break;
+    case AtmosphereType::Fog:
+      m.Fog = 1;
+      break;
+    default:
+      break;
   }
   return m;
 }
@@ -134,8 +158,7 @@ SkyState Compute(const SkyInputs& in, const WeatherMix& w) {
   const float hour = std::isfinite(in.Hour) ? in.Hour : 12.0f;
 
   // Sun: the season shifts the length of the day and the height of the noon sun.
-  const float season =
-      std::cos(2 * kPi * (DayOfYear(in.Day, in.Month, in.Year) - 172) / 365.25f);
+  const float season = std::cos(2 * kPi * (DayOfYear(in.Day, in.Month, in.Year) - 172) / 365.25f);
   const float halfDay = 6.0f + 0.5f * season;
   const float noonSun = 62.0f + 14.0f * season;
   float sunAzimuth = 0, sunElevation = 0;
@@ -175,8 +198,8 @@ SkyState Compute(const SkyInputs& in, const WeatherMix& w) {
 
   // The main light: the sun while it is up, the moon once the sun is well down. Each fades to
   // nothing before the other takes over, so the light never jumps.
-  const float shade = (1 - 0.65f * w.Clouds) * (1 - 0.5f * w.Storm) * (1 - 0.4f * w.Dust) *
-                      (1 - 0.55f * w.Fog);
+  const float shade =
+      (1 - 0.65f * w.Clouds) * (1 - 0.5f * w.Storm) * (1 - 0.4f * w.Dust) * (1 - 0.55f * w.Fog);
   if (sunElevation >= -3) {
     s.LightDirection = -s.SunDirection;
     s.LightColor = Mix(kSunLow, kSunHigh, Smooth(0, 25, sunElevation));
@@ -205,8 +228,8 @@ SkyState Compute(const SkyInputs& in, const WeatherMix& w) {
   const float seen = (clear * 1.0f + w.Storm * 0.5f + w.Dust * 0.35f + w.Fog * 0.12f) *
                      (1 - 0.3f * w.Rain - 0.45f * w.Snow);
   const float startShare = clear * (1 / 1.2f) + w.Storm * 0.25f + w.Dust * 0.1f;
-  const float view = std::isfinite(in.ViewDistance) && in.ViewDistance > 1 ? in.ViewDistance
-                                                                          : 2500.0f;
+  const float view =
+      std::isfinite(in.ViewDistance) && in.ViewDistance > 1 ? in.ViewDistance : 2500.0f;
   s.FogEnd = view * seen;
   s.FogStart = s.FogEnd * startShare;
   s.FogDensity = Math::Clamp01(1 - seen);

@@ -11,11 +11,28 @@
 
 namespace engine {
 
-enum class RainType { None, LightRain, HeavyRain, LightSnow, HeavySnow };
+enum class RainType {
+  None,
+  LightRain,
+  HeavyRain,
+  LightSnow,
+  HeavySnow
+};
 RC_ENUM_NAMES(RainType, "None", "LightRain", "HeavyRain", "LightSnow", "HeavySnow")
-enum class CloudType { None, Few, Scattered, Broken, Overcast };
+enum class CloudType {
+  None,
+  Few,
+  Scattered,
+  Broken,
+  Overcast
+};
 RC_ENUM_NAMES(CloudType, "None", "Few", "Scattered", "Broken", "Overcast")
-enum class AtmosphereType { Clear, Storm, Dust, Fog };
+enum class AtmosphereType {
+  Clear,
+  Storm,
+  Dust,
+  Fog
+};
 RC_ENUM_NAMES(AtmosphereType, "Clear", "Storm", "Dust", "Fog")
 
 // The weather as amounts that can be blended, so a change of selectors fades smoothly.
@@ -40,12 +57,12 @@ struct SkyInputs {
 };
 
 struct SkyState {
-  Vector3 SunDirection{0, 1, 0};   // unit, from the ground toward the sun
+  Vector3 SunDirection{0, 1, 0};  // unit, from the ground toward the sun
   Vector3 MoonDirection{0, -1, 0};
-  float SunElevation = 90;         // degrees above the horizon; negative below it
+  float SunElevation = 90;  // degrees above the horizon; negative below it
   float MoonElevation = -90;
-  float Daylight = 1;              // 0 night .. 1 day, twilight between
-  float MoonIllumination = 0;      // lit part of the moon's disc, 0 new .. 1 full
+  float Daylight = 1;          // 0 night .. 1 day, twilight between
+  float MoonIllumination = 0;  // lit part of the moon's disc, 0 new .. 1 full
 
   Color ZenithColor;
   Color HorizonColor;

@@ -37,7 +37,9 @@ std::unique_ptr<Action> MakeCameraFade(const std::shared_ptr<CameraFadeState>& s
 }
 }  // namespace tween
 
-float CameraFade::Alpha() { return TweenSystem::Current().FadeState().alpha; }
+float CameraFade::Alpha() {
+  return TweenSystem::Current().FadeState().alpha;
+}
 
 Color CameraFade::Color() {
   engine::Color c = TweenSystem::Current().FadeState().color;

@@ -30,7 +30,9 @@ float OutBounce(float t) {
   return n * t * t + 0.984375f;
 }
 
-float Pow(float x, float n) { return std::pow(x, n); }
+float Pow(float x, float n) {
+  return std::pow(x, n);
+}
 // In-out curves built from the in curve of the given power.
 float InOutPower(float t, float n) {
   return t < 0.5f ? Pow(2.0f, n - 1.0f) * Pow(t, n) : 1.0f - Pow(-2.0f * t + 2.0f, n) / 2.0f;
@@ -39,42 +41,63 @@ float InOutPower(float t, float n) {
 // Every curve but Punch at its interior points; the ends are fixed by Evaluate.
 float Interior(Ease ease, float t) {
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-    case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-    case Ease::InOutQuad: return InOutPower(t, 2);
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1.0f - Pow(1.0f - t, 3);
-    case Ease::InOutCubic: return InOutPower(t, 3);
-    case Ease::InQuart: return Pow(t, 4);
-    case Ease::OutQuart: return 1.0f - Pow(1.0f - t, 4);
-    case Ease::InOutQuart: return InOutPower(t, 4);
-    case Ease::InQuint: return Pow(t, 5);
-    case Ease::OutQuint: return 1.0f - Pow(1.0f - t, 5);
-    case Ease::InOutQuint: return InOutPower(t, 5);
-    case Ease::InExpo: return Pow(2.0f, 10.0f * t - 10.0f);
-    case Ease::OutExpo: return 1.0f - Pow(2.0f, -10.0f * t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * kPi / 2.0f);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2.0f);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOutQuad:
+      return InOutPower(t, 2);
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1.0f - Pow(1.0f - t, 3);
+    case Ease::InOutCubic:
+      return InOutPower(t, 3);
+    case Ease::InQuart:
+      return Pow(t, 4);
+    case Ease::OutQuart:
+      return 1.0f - Pow(1.0f - t, 4);
+    case Ease::InOutQuart:
+      return InOutPower(t, 4);
+    case Ease::InQuint:
+      return Pow(t, 5);
+    case Ease::OutQuint:
+      return 1.0f - Pow(1.0f - t, 5);
+    case Ease::InOutQuint:
+      return InOutPower(t, 5);
+    case Ease::InExpo:
+      return Pow(2.0f, 10.0f * t - 10.0f);
+    case Ease::OutExpo:
+      return 1.0f - Pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
       return t < 0.5f ? Pow(2.0f, 20.0f * t - 10.0f) / 2.0f
                       : (2.0f - Pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
-    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-    case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+    case Ease::InCirc:
+      return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
     case Ease::InOutCirc:
       return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                       : (std::sqrt(1.0f - Pow(-2.0f * t + 2.0f, 2)) + 1.0f) / 2.0f;
-    case Ease::InBack: return (kBack + 1.0f) * t * t * t - kBack * t * t;
+    case Ease::InBack:
+      return (kBack + 1.0f) * t * t * t - kBack * t * t;
     case Ease::OutBack: {
       float u = t - 1.0f;
       return 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u;
     }
     case Ease::InOutBack: {
       constexpr float c = kBackInOut;
-      return t < 0.5f ? (Pow(2.0f * t, 2) * ((c + 1.0f) * 2.0f * t - c)) / 2.0f
-                      : (Pow(2.0f * t - 2.0f, 2) * ((c + 1.0f) * (t * 2.0f - 2.0f) + c) + 2.0f) /
-                            2.0f;
+      return t < 0.5f
+                 ? (Pow(2.0f * t, 2) * ((c + 1.0f) * 2.0f * t - c)) / 2.0f
+                 : (Pow(2.0f * t - 2.0f, 2) * ((c + 1.0f) * (t * 2.0f - 2.0f) + c) + 2.0f) / 2.0f;
     }
     case Ease::InElastic: {
       constexpr float c = 2.0f * kPi / 3.0f;
@@ -86,13 +109,15 @@ float Interior(Ease ease, float t) {
     }
     case Ease::InOutElastic: {
       constexpr float c = 2.0f * kPi / 4.5f;
-      return t < 0.5f ? -(Pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * c)) / 2.0f
-                      : (Pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * c)) /
-                                2.0f +
-                            1.0f;
+      return t < 0.5f
+                 ? -(Pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * c)) / 2.0f
+                 : (Pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * c)) / 2.0f +
+                       1.0f;
     }
-    case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-    case Ease::OutBounce: return OutBounce(t);
+    case Ease::InBounce:
+      return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
     case Ease::InOutBounce:
       return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f
                       : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
@@ -100,7 +125,8 @@ float Interior(Ease ease, float t) {
       // A swing whose frequency rises as its amplitude dies away: about 12 % past the end
       // halfway, settled by the end.
       return 1.0f - std::cos(t * kPi * (0.5f + 3.0f * t * t)) * Pow(1.0f - t, 1.6f);
-    case Ease::Punch: return Punch(t, kPunchVibrato);
+    case Ease::Punch:
+      return Punch(t, kPunchVibrato);
   }
   return t;
 }
@@ -108,7 +134,8 @@ float Interior(Ease ease, float t) {
 std::string Normalise(std::string_view name) {
   std::string out;
   for (char c : name)
-    if (c != '_' && c != '-' && c != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c != '_' && c != '-' && c != ' ')
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (out.rfind("ease", 0) == 0 && out.size() > 4) out.erase(0, 4);
   return out;
 }
@@ -145,13 +172,15 @@ Ease FromNameOrLinear(std::string_view name) {
 
 const char* Name(Ease ease) {
   static const char* const names[] = {
-      "linear",         "easeInSine",    "easeOutSine",     "easeInOutSine",  "easeInQuad",
-      "easeOutQuad",    "easeInOutQuad", "easeInCubic",     "easeOutCubic",   "easeInOutCubic",
-      "easeInQuart",    "easeOutQuart",  "easeInOutQuart",  "easeInQuint",    "easeOutQuint",
-      "easeInOutQuint", "easeInExpo",    "easeOutExpo",     "easeInOutExpo",  "easeInCirc",
-      "easeOutCirc",    "easeInOutCirc", "easeInBack",      "easeOutBack",    "easeInOutBack",
-      "easeInElastic",  "easeOutElastic", "easeInOutElastic", "easeInBounce", "easeOutBounce",
-      "easeInOutBounce", "spring",       "punch"};
+      "linear",         "easeInSine",     "easeOutSine",     "easeInOutSine",
+      "easeInQuad",     "easeOutQuad",    "easeInOutQuad",   "easeInCubic",
+      "easeOutCubic",   "easeInOutCubic", "easeInQuart",     "easeOutQuart",
+      "easeInOutQuart", "easeInQuint",    "easeOutQuint",    "easeInOutQuint",
+      "easeInExpo",     "easeOutExpo",    "easeInOutExpo",   "easeInCirc",
+      "easeOutCirc",    "easeInOutCirc",  "easeInBack",      "easeOutBack",
+      "easeInOutBack",  "easeInElastic",  "easeOutElastic",  "easeInOutElastic",
+      "easeInBounce",   "easeOutBounce",  "easeInOutBounce", "spring",
+      "punch"};
   auto i = static_cast<std::size_t>(ease);
   return i < std::size(names) ? names[i] : "linear";
 }

@@ -6,7 +6,9 @@
 
 namespace engine {
 namespace {
-TweenSystem::Record* Lookup(unsigned long long id) { return TweenSystem::Current().Find(id); }
+TweenSystem::Record* Lookup(unsigned long long id) {
+  return TweenSystem::Current().Find(id);
+}
 
 Transform* Need(const TweenTarget& target, const char* what) {
   if (!target.Get()) Log::Warning(std::string("Tween ") + what + " has no transform to act on");
@@ -17,8 +19,8 @@ TweenHandle AddTransformTween(Transform& t, std::unique_ptr<tween::Action> actio
   return TweenSystem::Current().Add(std::move(action), &t, seconds);
 }
 
-TweenHandle MoveAxes(const TweenTarget& target, tween::MoveSpace space, int axes,
-                     const Vector3& to, float seconds, const char* what) {
+TweenHandle MoveAxes(const TweenTarget& target, tween::MoveSpace space, int axes, const Vector3& to,
+                     float seconds, const char* what) {
   Transform* t = Need(target, what);
   if (!t) return {};
   return AddTransformTween(*t, tween::MakeMove(*t, space, axes, to), seconds);
@@ -35,7 +37,9 @@ TweenHandle RotateAxes(const TweenTarget& target, int axes, const Vector3& amoun
 TweenTarget::TweenTarget(GameObject& g) : transform_(&g.transform()) {}
 TweenTarget::TweenTarget(GameObject* g) : transform_(g ? &g->transform() : nullptr) {}
 
-bool TweenHandle::IsActive() const { return Lookup(id_) != nullptr; }
+bool TweenHandle::IsActive() const {
+  return Lookup(id_) != nullptr;
+}
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
   if (auto* r = Lookup(id_)) r->delay = seconds > 0 ? seconds : 0;
@@ -160,8 +164,7 @@ TweenHandle Tween::PunchScale(TweenTarget target, const Vector3& amount, float s
   return AddTransformTween(*t, tween::MakePunchScale(*t, amount, vibrato), seconds);
 }
 
-TweenHandle Tween::Value(float from, float to, float seconds,
-                         std::function<void(float)> onUpdate) {
+TweenHandle Tween::Value(float from, float to, float seconds, std::function<void(float)> onUpdate) {
   return TweenSystem::Current().Add(tween::MakeValue(from, to, std::move(onUpdate)), nullptr,
                                     seconds);
 }
@@ -193,9 +196,15 @@ TweenHandle Tween::FadeCamera(float toAlpha, float seconds, const Color& color) 
 int Tween::Kill(const Object* target, bool complete) {
   return TweenSystem::Current().Kill(target, complete);
 }
-void Tween::KillAll(bool complete) { TweenSystem::Current().KillAll(complete); }
-int Tween::Pause(const Object* target) { return TweenSystem::Current().SetPaused(target, true); }
-int Tween::Resume(const Object* target) { return TweenSystem::Current().SetPaused(target, false); }
+void Tween::KillAll(bool complete) {
+  TweenSystem::Current().KillAll(complete);
+}
+int Tween::Pause(const Object* target) {
+  return TweenSystem::Current().SetPaused(target, true);
+}
+int Tween::Resume(const Object* target) {
+  return TweenSystem::Current().SetPaused(target, false);
+}
 bool Tween::IsTweening(const Object* target) {
   return TweenSystem::Current().IsTweening(target);
 }

@@ -40,7 +40,10 @@ class CanvasGroup;
 
 // Restart: each loop runs from the start value to the end value. PingPong: odd loops run back
 // from the end value to the start value (so 2 loops end where the tween began).
-enum class LoopType { Restart, PingPong };
+enum class LoopType {
+  Restart,
+  PingPong
+};
 RC_ENUM_NAMES(LoopType, "Restart", "PingPong")
 
 // A running tween, by id. Every call on a handle whose tween has ended does nothing.
@@ -149,8 +152,7 @@ class Tween {
   // The full-screen camera fade (see camera_fade.h): its alpha from where it is to `toAlpha`,
   // its colour set to `color` when the fade starts. A camera fade that starts ends any other
   // that is running.
-  static TweenHandle FadeCamera(float toAlpha, float seconds,
-                                const Color& color = Color::Black());
+  static TweenHandle FadeCamera(float toAlpha, float seconds, const Color& color = Color::Black());
 
   // Every tween of the object (a component stands for its object). Returns how many.
   static int Kill(const Object* target, bool complete = false);

@@ -25,7 +25,10 @@ class Action {
   virtual void TakeOver(const Action&) {}
 };
 
-enum class MoveSpace { World, Local };
+enum class MoveSpace {
+  World,
+  Local
+};
 
 // Axis mask bits.
 inline constexpr int kAxisX = 1;

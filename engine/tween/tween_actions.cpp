@@ -6,7 +6,9 @@
 namespace engine::tween {
 namespace {
 
-Vector3 Mix(const Vector3& a, const Vector3& b, float e) { return a + (b - a) * e; }
+Vector3 Mix(const Vector3& a, const Vector3& b, float e) {
+  return a + (b - a) * e;
+}
 
 class MoveAction final : public Action {
  public:

@@ -141,7 +141,8 @@ void TweenSystem::Tick(double gameSeconds, double realSeconds) {
     if (r.loopType == LoopType::PingPong && std::fmod(cycle, 2.0) == 1.0) p = 1.0f - p;
     if (!r.action->Apply(Easing::Evaluate(r.ease, p))) r.dead = true;
   }
-  std::erase_if(tweens_, [this](const std::unique_ptr<Record>& r) { return r->dead || TargetGone(*r); });
+  std::erase_if(tweens_,
+                [this](const std::unique_ptr<Record>& r) { return r->dead || TargetGone(*r); });
   EnsureOverlay();
 }
 
@@ -212,7 +213,8 @@ void TweenSystem::EnsureOverlay() {
   auto* renderSystem = Engine::Current().GetSystem<RenderSystem>();
   if (!renderSystem) return;
   overlayPass_ = renderSystem->AddOverlayPass(
-      engine::CameraFade::kOverlayOrder, [state = cameraFade_](render::OverlayList& list, glm::ivec2 size) {
+      engine::CameraFade::kOverlayOrder,
+      [state = cameraFade_](render::OverlayList& list, glm::ivec2 size) {
         if (state->alpha <= 0) return;
         const Color& c = state->color;
         list.quads.push_back(render::ScreenQuad::FromRect(

@@ -64,8 +64,8 @@ class TweenSystem final : public EngineSystem {
     unsigned long long id = 0;
     std::unique_ptr<tween::Action> action;
     bool hasTarget = false;
-    Ref<Object> target;      // the object whose life the tween follows
-    Ref<GameObject> owner;   // the object Kill/Pause per target matches
+    Ref<Object> target;     // the object whose life the tween follows
+    Ref<GameObject> owner;  // the object Kill/Pause per target matches
     double delay = 0;
     double duration = 0;
     double elapsed = 0;

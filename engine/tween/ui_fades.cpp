@@ -14,8 +14,7 @@ TweenHandle Tween::Fade(ui::Graphic& graphic, float toAlpha, float seconds) {
 
 TweenHandle Tween::Fade(ui::CanvasGroup& group, float toAlpha, float seconds) {
   ui::CanvasGroup* c = &group;
-  return Alpha(group, {[c] { return c->alpha; }, [c](float a) { c->alpha = a; }}, toAlpha,
-               seconds);
+  return Alpha(group, {[c] { return c->alpha; }, [c](float a) { c->alpha = a; }}, toAlpha, seconds);
 }
 
 }  // namespace engine

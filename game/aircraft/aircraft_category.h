@@ -6,7 +6,12 @@
 
 namespace game {
 
-enum class AircraftCategory : std::int32_t { Army = 0, Civil = 1, Special = 2, Service = 3 };
+enum class AircraftCategory : std::int32_t {
+  Army = 0,
+  Civil = 1,
+  Special = 2,
+  Service = 3
+};
 RC_ENUM_NAMES(AircraftCategory, "Army", "Civil", "Special", "Service")
 
 }  // namespace game

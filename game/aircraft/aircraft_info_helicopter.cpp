@@ -14,7 +14,9 @@ void AircraftInfoHelicopter::Describe(engine::Fields& f) {
   f.Method("HideMenuWhenInFlight", &AircraftInfoHelicopter::HideMenuWhenInFlight);
 }
 
-void AircraftInfoHelicopter::Start() { Invoke("HideMenuWhenInFlight", 1.0f); }
+void AircraftInfoHelicopter::Start() {
+  Invoke("HideMenuWhenInFlight", 1.0f);
+}
 
 void AircraftInfoHelicopter::HideMenuWhenInFlight() {
   engine::Log::Info("Entrou");

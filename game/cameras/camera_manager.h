@@ -10,7 +10,7 @@ class CameraManager : public engine::Component {
   RC_COMPONENT(CameraManager)
  public:
   engine::Ref<engine::GameObject> followTarget;
-  float followDistance = 7;  // m behind the target
+  float followDistance = 7;   // m behind the target
   float followHeight = 2.5f;  // m above it
 
   void Describe(engine::Fields& f) override;

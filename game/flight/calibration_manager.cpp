@@ -9,7 +9,8 @@ RC_REGISTER_COMPONENT(CalibrationManager);
 namespace {
 const bool registered [[maybe_unused]] = [] {
   engine::RegisterStaticField("CalibrationManager.accel", CalibrationManager::accel);
-  engine::RegisterStaticField("CalibrationManager.kFilterFactor", CalibrationManager::kFilterFactor);
+  engine::RegisterStaticField("CalibrationManager.kFilterFactor",
+                              CalibrationManager::kFilterFactor);
   engine::RegisterStaticField("CalibrationManager.accelerationSnapshot",
                               CalibrationManager::accelerationSnapshot);
   return true;
@@ -37,10 +38,9 @@ void CalibrationManager::Filter(const engine::Vector3& reading) {
 void CalibrationManager::Calibrate() {
   accelerationSnapshot = accel;
   // Before any reading the snapshot is zero: no direction to turn to, so hold as lying flat.
-  const engine::Quaternion r =
-      engine::Vec::SqrMagnitude(accelerationSnapshot) > 1e-12f
-          ? engine::Quat::FromToRotation({0, 0, -1}, accelerationSnapshot)
-          : engine::Quat::Identity();
+  const engine::Quaternion r = engine::Vec::SqrMagnitude(accelerationSnapshot) > 1e-12f
+                                   ? engine::Quat::FromToRotation({0, 0, -1}, accelerationSnapshot)
+                                   : engine::Quat::Identity();
   calibrationMatrix = glm::inverse(engine::TRS({0, 0, 0}, r, {1, 1, 1}));
 }
 

@@ -20,7 +20,9 @@ constexpr float kThrottleStep = 0.1f;
 constexpr float kBankDeadZone = 2.5f;
 
 // A local Euler angle (0..360) as a signed angle, -180..180.
-float Signed(float degrees) { return degrees < 180 ? degrees : degrees - 360; }
+float Signed(float degrees) {
+  return degrees < 180 ? degrees : degrees - 360;
+}
 
 bool IsPilot(const engine::Collision& collision) {
   return collision.gameObject && collision.gameObject->CompareTag("Player");

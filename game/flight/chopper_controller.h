@@ -30,32 +30,32 @@ class ChopperController : public engine::Component {
  public:
   engine::Ref<engine::GameObject> CameraPoint;  // where the flight camera sits once boarded
   bool engineRunning = false;
-  float motorInput = 0;   // effective throttle, 0..1
-  float rollInput = 0;    // -1..1 after mixing; positive banks left
-  float yawInput = 0;     // -1..1 after mixing; positive turns right
-  float pitchInput = 0;   // -1..1 after mixing; positive lowers the nose
-  float pitchRate = 0;    // signed pitch angle in degrees, -180..180 (an angle, not a rate)
+  float motorInput = 0;     // effective throttle, 0..1
+  float rollInput = 0;      // -1..1 after mixing; positive banks left
+  float yawInput = 0;       // -1..1 after mixing; positive turns right
+  float pitchInput = 0;     // -1..1 after mixing; positive lowers the nose
+  float pitchRate = 0;      // signed pitch angle in degrees, -180..180 (an angle, not a rate)
   float altitudeSpeed = 0;  // m/s along the helicopter's own up axis
   float fallG = 0;          // N, the last pitch drag force
   engine::Ref<engine::Transform> COM;  // its local position (times our scale) is the centre of mass
-  float EngineTorque = 50000;       // N of lift at full throttle
-  float idleEngineTorque = 5000;    // N of lift with the engine running at zero throttle
-  float StallMultiplier = 500;      // N of downward force per degree of pitch
-  float MaxRaisingSpeed = 20;       // m/s of climb at and above which lift is withheld
-  float PropellerRPM = 0;           // rotor speed, percent
-  float PropellerRPMNext = 3;       // rotor speed the current one moves toward
+  float EngineTorque = 50000;          // N of lift at full throttle
+  float idleEngineTorque = 5000;       // N of lift with the engine running at zero throttle
+  float StallMultiplier = 500;         // N of downward force per degree of pitch
+  float MaxRaisingSpeed = 20;          // m/s of climb at and above which lift is withheld
+  float PropellerRPM = 0;              // rotor speed, percent
+  float PropellerRPMNext = 3;          // rotor speed the current one moves toward
   float PropellerRPMIdle = 60;
-  bool propellerIdle = false;       // spooling up: rotor target held at 20 % of idle
-  float motorInputNext = 0;         // throttle target, 0..1
-  engine::Ref<Joystick> joystick;   // the on-screen stick, read in stick mode
-  float yawHurricane = 0;           // storm bias, within +-0.8
-  float yawRudderTrim = 0;          // HUD rudder trim bias
-  float yawFuelBalance = 0;         // fuel tank imbalance bias
+  bool propellerIdle = false;      // spooling up: rotor target held at 20 % of idle
+  float motorInputNext = 0;        // throttle target, 0..1
+  engine::Ref<Joystick> joystick;  // the on-screen stick, read in stick mode
+  float yawHurricane = 0;          // storm bias, within +-0.8
+  float yawRudderTrim = 0;         // HUD rudder trim bias
+  float yawFuelBalance = 0;        // fuel tank imbalance bias
   engine::Ref<MissionController> missionController;
   std::int32_t layerMaskNotCargo = -16385;  // every layer but the cargo layer 14
-  engine::Vector3 f{0, 0, 0};  // roll rotation of the last step (Euler degrees)
-  engine::Vector3 r{0, 0, 0};  // pitch rotation of the last step
-  engine::Vector3 u{0, 0, 0};  // yaw rotation of the last step
+  engine::Vector3 f{0, 0, 0};               // roll rotation of the last step (Euler degrees)
+  engine::Vector3 r{0, 0, 0};               // pitch rotation of the last step
+  engine::Vector3 u{0, 0, 0};               // yaw rotation of the last step
   engine::Ref<engine::Rigidbody> myBody;
   engine::Ref<engine::Transform> ThisTransform;
   bool isLanded = true;  // touching something that is not the pilot
@@ -73,7 +73,7 @@ class ChopperController : public engine::Component {
   // ---- engine half: start-up, sounds, smoke and dust (chopper_controller_engine.cpp) ----
   // Start-up runs on timers: the starter sound after 0.2 s, the silent loops and a rotor creep
   // to 20 % of idle after engineBootTime more, power at engineBootTime + 0.5 s (2.5 s).
-  float engineBootTime = 2;                      // s between the starter and the loops
+  float engineBootTime = 2;                       // s between the starter and the loops
   engine::Ref<engine::GameObject> MainPropeller;  // rotor objects, switched on at start-up
   engine::Ref<engine::GameObject> TailPropeller;
   // The sound objects, children of the helicopter, made and removed by the engine.
@@ -88,8 +88,8 @@ class ChopperController : public engine::Component {
       engineHardGSource, engineOffSource;
   std::vector<engine::Ref<engine::ParticleSystem>> partExaust;  // exhausts sized by throttle
   engine::Ref<engine::GameObject> GroundSmoke;  // dust puff template spawned under the rotor
-  float minSound = 0.05f;    // idle loop volume floor while the engine is off
-  bool EngineStarted = false;  // the smoke repetition has been started
+  float minSound = 0.05f;                       // idle loop volume floor while the engine is off
+  bool EngineStarted = false;                   // the smoke repetition has been started
 
   void StartEngine();
   void SoundsInit();

@@ -15,16 +15,16 @@ namespace game {
 
 namespace {
 
-constexpr float kSoundsDelay = 0.2f;        // s from StartEngine to the starter sound
-constexpr float kRunningAfterBoot = 0.5f;   // s after the boot time until power
-constexpr float kSmokePeriod = 0.05f;       // s between smoke and dust updates
-constexpr float kSoundMinDistance = 100;    // m: the engine is heard at full level within it
+constexpr float kSoundsDelay = 0.2f;       // s from StartEngine to the starter sound
+constexpr float kRunningAfterBoot = 0.5f;  // s after the boot time until power
+constexpr float kSmokePeriod = 0.05f;      // s between smoke and dust updates
+constexpr float kSoundMinDistance = 100;   // m: the engine is heard at full level within it
 constexpr float kStarterVolume = 0.1f;
 constexpr float kShutdownVolume = 0.3f;
 constexpr float kMinSoundFloor = 0.05f, kMinSoundCeiling = 0.12f, kMinSoundStep = 0.001f;
-constexpr float kFadeOutStep = 0.005f;      // volume lost per step by the loops with power off
-constexpr float kDustRay = 20;              // m below the helicopter where dust can rise
-constexpr float kDustRayLift = 0.1f;        // m above the helicopter's origin the ray starts
+constexpr float kFadeOutStep = 0.005f;  // volume lost per step by the loops with power off
+constexpr float kDustRay = 20;          // m below the helicopter where dust can rise
+constexpr float kDustRayLift = 0.1f;    // m above the helicopter's origin the ray starts
 constexpr float kMaxDustYaw = 355.5f;
 
 void Shut(engine::Ref<engine::GameObject>& object, engine::Ref<engine::AudioSource>& source) {
@@ -117,7 +117,8 @@ void ChopperController::SoundsInit() {
     if (engine::GameObject* o = slot->Get()) engine::Destroy(o);
   engineIdleSource = engineHardSource = engineHardGSource = nullptr;
 
-  engineStartSource = MakeSound(EngineStart, "EngineStart", EngineStartSound, kStarterVolume, false);
+  engineStartSource =
+      MakeSound(EngineStart, "EngineStart", EngineStartSound, kStarterVolume, false);
   // The starter object goes once its clip has played.
   engine::Destroy(EngineStart.Get(), engineStartSource->clip.Length());
   StartCoroutine(StageTwoTimer(engineBootTime));
@@ -168,7 +169,8 @@ void ChopperController::destroySounds() {
   engine::Ref<engine::AudioSource>* sources[] = {&engineIdleSource, &engineHardSource,
                                                  &engineHardGSource};
   engine::Ref<engine::GameObject>* objects[] = {&EngineIdle, &EngineHard, &EngineHardG};
-  for (int i = 0; i < 3; ++i) Shut(*objects[i], *sources[i]);
+  for (int i = 0; i < 3; ++i)
+    Shut(*objects[i], *sources[i]);
 }
 
 // --- Sound mix ----------------------------------------------------------------------------------
@@ -240,7 +242,8 @@ void ChopperController::SmokeInstantiating() {
 
   const engine::Vector3 origin = transform().Position() + engine::Vec::kUp * kDustRayLift;
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(origin, -transform().Up(), hit, kDustRay, layerMaskNotCargo)) return;
+  if (!engine::Physics::Raycast(origin, -transform().Up(), hit, kDustRay, layerMaskNotCargo))
+    return;
   if (!GroundSmoke || engine::Random::Range(0, odds) != 0) return;
   engine::GameObject* dust =
       engine::Instantiate(*GroundSmoke, hit.point, engine::Quat::Euler(0, yaw, 0));

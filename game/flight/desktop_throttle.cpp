@@ -2,9 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/slider.h"
-#include "game/missions/mission_controller.h"
 #include "game/flight/throttle_controller.h"
 #include "game/hud/hud_widgets.h"
+#include "game/missions/mission_controller.h"
 
 namespace game {
 

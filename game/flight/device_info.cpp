@@ -5,8 +5,12 @@
 
 namespace game {
 
-bool DeviceInfo::IsMobile() { return toolkit::DevicePlatform::IsMobile(); }
+bool DeviceInfo::IsMobile() {
+  return toolkit::DevicePlatform::IsMobile();
+}
 
-int DeviceInfo::QualityLevel() { return toolkit::QualitySettings::GetQualityLevel(); }
+int DeviceInfo::QualityLevel() {
+  return toolkit::QualitySettings::GetQualityLevel();
+}
 
 }  // namespace game

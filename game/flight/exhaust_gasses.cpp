@@ -38,8 +38,10 @@ void ExhaustGasses::Update() {
   if (!chopper->engineRunning || normalExhaustGas.empty() || heavyExhaustGas.empty()) return;
   const float speed = chopper->myBody ? engine::Vec::Magnitude(chopper->myBody->Velocity()) : 0.0f;
   const bool slow = speed < kSmokeSpeedLimit;
-  for (const auto& e : normalExhaustGas) SetEmitting(e.Get(), slow && motorInput < kHeavyThrottle);
-  for (const auto& e : heavyExhaustGas) SetEmitting(e.Get(), slow && motorInput > kHeavyThrottle);
+  for (const auto& e : normalExhaustGas)
+    SetEmitting(e.Get(), slow && motorInput < kHeavyThrottle);
+  for (const auto& e : heavyExhaustGas)
+    SetEmitting(e.Get(), slow && motorInput > kHeavyThrottle);
 }
 
 }  // namespace game

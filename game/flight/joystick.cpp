@@ -46,7 +46,8 @@ void Joystick::OnEnable() {
 }
 
 void Joystick::OnDisable() {
-  if (!m_HorizontalVirtualAxis.empty()) engine::VirtualInput::UnregisterAxis(m_HorizontalVirtualAxis);
+  if (!m_HorizontalVirtualAxis.empty())
+    engine::VirtualInput::UnregisterAxis(m_HorizontalVirtualAxis);
   if (!m_VerticalVirtualAxis.empty()) engine::VirtualInput::UnregisterAxis(m_VerticalVirtualAxis);
   m_HorizontalVirtualAxis.clear();
   m_VerticalVirtualAxis.clear();

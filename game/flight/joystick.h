@@ -23,7 +23,11 @@ class RectTransform;
 
 namespace game {
 
-enum class AxisOption { Both = 0, OnlyHorizontal = 1, OnlyVertical = 2 };
+enum class AxisOption {
+  Both = 0,
+  OnlyHorizontal = 1,
+  OnlyVertical = 2
+};
 RC_ENUM_NAMES(AxisOption, "Both", "OnlyHorizontal", "OnlyVertical")
 
 class Joystick : public engine::Component,

@@ -17,7 +17,8 @@ namespace {
 constexpr float kTiltGain = 40;
 
 const bool registered [[maybe_unused]] = [] {
-  engine::RegisterStaticField("JoystickManche.usingAccelerometer", JoystickManche::usingAccelerometer);
+  engine::RegisterStaticField("JoystickManche.usingAccelerometer",
+                              JoystickManche::usingAccelerometer);
   engine::RegisterStaticField("JoystickManche.axis", JoystickManche::axis);
   return true;
 }();
@@ -34,9 +35,13 @@ void JoystickManche::Describe(engine::Fields& f) {
   f.Field("missionController", missionController);
 }
 
-void JoystickManche::Start() { missionController = engine::FindObjectOfType<MissionController>(); }
+void JoystickManche::Start() {
+  missionController = engine::FindObjectOfType<MissionController>();
+}
 
-void JoystickManche::ChangeRef(Helicopter* helicopter) { aircraft = helicopter; }
+void JoystickManche::ChangeRef(Helicopter* helicopter) {
+  aircraft = helicopter;
+}
 
 void JoystickManche::FixedUpdate() {
   if (!aircraft) {

@@ -14,9 +14,13 @@ constexpr float kDegreesPerPercent = 20;
 constexpr float kFadePeriod = 0.1f;
 }  // namespace
 
-float BlurDiscAlpha(float rpm) { return rpm * 2.55f / 255 * 0.5f; }
+float BlurDiscAlpha(float rpm) {
+  return rpm * 2.55f / 255 * 0.5f;
+}
 
-float SharpBladesAlpha(float rpm) { return engine::Math::Clamp01(1 - 2 * BlurDiscAlpha(rpm)); }
+float SharpBladesAlpha(float rpm) {
+  return engine::Math::Clamp01(1 - 2 * BlurDiscAlpha(rpm));
+}
 
 void FadeBladeSets(const std::vector<engine::Ref<RotorScript>>& sets, float rpm) {
   const float disc = BlurDiscAlpha(rpm);
@@ -46,7 +50,8 @@ void RotorManager::Describe(engine::Fields& f) {
 void RotorManager::Start() {
   mission = engine::FindObjectOfType<MissionController>();
   lst.clear();
-  for (RotorScript* set : gameObject().GetComponentsInChildren<RotorScript>(true)) lst.emplace_back(set);
+  for (RotorScript* set : gameObject().GetComponentsInChildren<RotorScript>(true))
+    lst.emplace_back(set);
   engine::Transform* parent = transform().Parent();
   chopper = parent ? parent->gameObject().GetComponent<ChopperController>() : nullptr;
   InvokeRepeating("updatePas", kFadePeriod, kFadePeriod);
@@ -58,6 +63,8 @@ void RotorManager::FixedUpdate() {
   TurnRotor(transform(), mainRotorCenter.Get(), rpm, engine::Time::DeltaTime());
 }
 
-void RotorManager::updatePas() { FadeBladeSets(lst, rpm); }
+void RotorManager::updatePas() {
+  FadeBladeSets(lst, rpm);
+}
 
 }  // namespace game

@@ -17,17 +17,22 @@ void RotorManager1::Describe(engine::Fields& f) {
 
 void RotorManager1::Start() {
   lst.clear();
-  for (RotorScript* set : gameObject().GetComponentsInChildren<RotorScript>(true)) lst.emplace_back(set);
+  for (RotorScript* set : gameObject().GetComponentsInChildren<RotorScript>(true))
+    lst.emplace_back(set);
   rpm = spd;
   InvokeRepeating("updatePas", 0.1f, 0.1f);
 }
 
-void RotorManager1::Update() { rpm = spd; }
+void RotorManager1::Update() {
+  rpm = spd;
+}
 
 void RotorManager1::FixedUpdate() {
   TurnRotor(transform(), mainRotorCenter.Get(), rpm, engine::Time::DeltaTime());
 }
 
-void RotorManager1::updatePas() { FadeBladeSets(lst, rpm); }
+void RotorManager1::updatePas() {
+  FadeBladeSets(lst, rpm);
+}
 
 }  // namespace game

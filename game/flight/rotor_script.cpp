@@ -59,7 +59,9 @@ void RotorScript::piscar() {
   if (can) Invoke("piscar", engine::Random::Range(kBlinkGapMin, kBlinkGapMax));
 }
 
-void RotorScript::volta() { Show(true); }
+void RotorScript::volta() {
+  Show(true);
+}
 
 void RotorScript::canPiscar(bool status) {
   if (status) {

@@ -11,7 +11,9 @@ constexpr float kBlinkSeconds = 0.05f;
 constexpr float kBlinkGapMin = 0.5f, kBlinkGapMax = 3.0f;
 constexpr float kTint = 0.4f;
 
-engine::Color Scaled(const engine::Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
+engine::Color Scaled(const engine::Color& c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a * k};
+}
 }  // namespace
 
 void RotorScript2::Describe(engine::Fields& f) {

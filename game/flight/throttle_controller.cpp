@@ -11,7 +11,8 @@ RC_REGISTER_COMPONENT(ThrottleController);
 
 namespace {
 const bool registered [[maybe_unused]] = [] {
-  engine::RegisterStaticField("ThrottleController.actualThrottle", ThrottleController::actualThrottle);
+  engine::RegisterStaticField("ThrottleController.actualThrottle",
+                              ThrottleController::actualThrottle);
   return true;
 }();
 }  // namespace
@@ -30,9 +31,13 @@ void ThrottleController::getPlane(engine::Transform* plane) {
   indiceOnFire = -1;
 }
 
-void ThrottleController::getSlider(engine::GameObject* throttleSlider) { slider = throttleSlider; }
+void ThrottleController::getSlider(engine::GameObject* throttleSlider) {
+  slider = throttleSlider;
+}
 
-void ThrottleController::onValueChange() { JoystickController::touchCounter = 2; }
+void ThrottleController::onValueChange() {
+  JoystickController::touchCounter = 2;
+}
 
 bool ThrottleController::ReadSlider(const engine::GameObject* throttleSlider, float& value) {
   if (!throttleSlider) return false;

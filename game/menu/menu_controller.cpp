@@ -21,9 +21,21 @@ void MenuController::Describe(engine::Fields& f) {
   f.Field("indiceHelicotper", indiceHelicotper);
   f.Method("InitialiseMissions", &MenuController::InitialiseMissions);
   f.Method("UnlockMission", &MenuController::UnlockMission);
+  f.Method("GetLastHelicopter", &MenuController::GetLastHelicopter);
+  f.Method("CheckHelicopterMissions", &MenuController::CheckHelicopterMissions);
+  f.Method("changeMission", &MenuController::changeMission);
+  f.Method("checkIconPlay", &MenuController::checkIconPlay);
 }
 
-void MenuController::Start() { InitialiseMissions(); }
+// Until the menu has its strips and panels there is nothing on screen to refresh.
+void MenuController::GetLastHelicopter() {}
+void MenuController::CheckHelicopterMissions() {}
+void MenuController::changeMission() {}
+void MenuController::checkIconPlay() {}
+
+void MenuController::Start() {
+  InitialiseMissions();
+}
 
 std::string MenuController::StyleId() const {
   return missionStyleId.size() > 1 ? ToLowerAscii(missionStyleId[1]) : std::string("free");
@@ -36,7 +48,9 @@ std::vector<std::string> MenuController::FlyableIdentifiers() const {
   return ids;
 }
 
-void MenuController::InitialiseMissions() { InitialiseMissionStates(FlyableIdentifiers()); }
+void MenuController::InitialiseMissions() {
+  InitialiseMissionStates(FlyableIdentifiers());
+}
 
 bool MenuController::IsMissionStartable(const std::string& helicopter, int index) const {
   return game::IsMissionStartable(helicopter, StyleId(), index);
@@ -47,7 +61,8 @@ int MenuController::CountCompletedMissions(const std::string& helicopter) const 
 }
 
 void MenuController::UnlockMission() {
-  engine::GameObject* flown = missionController ? missionController->HelicopterInGame.Get() : nullptr;
+  engine::GameObject* flown =
+      missionController ? missionController->HelicopterInGame.Get() : nullptr;
   if (!flown) {
     engine::Log::Warning("MenuController: no flown helicopter, no mission to complete");
     return;

@@ -23,8 +23,8 @@ class MenuController : public engine::Component {
   // The chosen style button's name split at "_": entry 1 is the style id.
   std::vector<std::string> missionStyleId{"mission", "free"};
   int idMission = 0;
-  int idMissionAux = 0;  // running mission index, advanced by each won flight
-  int helipadId = 0;     // index in MissionController.Helipads of the start helipad
+  int idMissionAux = 0;          // running mission index, advanced by each won flight
+  int helipadId = 0;             // index in MissionController.Helipads of the start helipad
   std::string indiceHelicotper;  // identifier of the helicopter flown in this flight
 
   void Describe(engine::Fields& f) override;
@@ -43,6 +43,13 @@ class MenuController : public engine::Component {
   // A won flight: completes the running mission of the flown helicopter and style and unlocks
   // the next one.
   void UnlockMission();
+
+  // The menu's refresh when a flight ends and the menu shows again: the stored helicopter, its
+  // missions' states, the chosen mission and the Play icon.
+  void GetLastHelicopter();
+  void CheckHelicopterMissions();
+  void changeMission();
+  void checkIconPlay();
 
   // Reads the definition file of one mission (logged when missing).
   static std::optional<Mission> loadMission(const std::string& nameHel,

@@ -19,7 +19,8 @@ void QuickStart::Describe(engine::Fields& f) {
 
 void QuickStart::Update() {
   if (MissionController::Ingame) return;
-  if (engine::Input::GetKeyDown(engine::KeyCode::Return) || engine::Input::GetKeyDown(engine::KeyCode::KeypadEnter))
+  if (engine::Input::GetKeyDown(engine::KeyCode::Return) ||
+      engine::Input::GetKeyDown(engine::KeyCode::KeypadEnter))
     Fly();
 }
 
@@ -28,14 +29,17 @@ void QuickStart::Fly() {
   auto* missions = engine::FindObjectOfType<MissionController>(true);
   auto* menu = engine::FindObjectOfType<MenuController>(true);
   if (!missions || !menu || menu->TrueFlyHeli.empty()) {
-    engine::Log::Error("QuickStart: the scene has no MissionController, MenuController or helicopters");
+    engine::Log::Error(
+        "QuickStart: the scene has no MissionController, MenuController or helicopters");
     return;
   }
   int last = engine::Prefs::GetInt(PrefKeys::kLastHelicopter, 0);
-  if (last < 0 || last >= static_cast<int>(menu->TrueFlyHeli.size()) || !menu->TrueFlyHeli[last]) last = 0;
+  if (last < 0 || last >= static_cast<int>(menu->TrueFlyHeli.size()) || !menu->TrueFlyHeli[last])
+    last = 0;
   std::string heli = ToLowerAscii(menu->TrueFlyHeli[last]->Name());
   std::string error;
-  if (!StartFlight(*missions, *menu, heli, "freefly", helipad, error)) engine::Log::Error("QuickStart: " + error);
+  if (!StartFlight(*missions, *menu, heli, "freefly", helipad, error))
+    engine::Log::Error("QuickStart: " + error);
 }
 
 }  // namespace game

@@ -26,7 +26,9 @@ constexpr float kObjectiveNear = 100;
 constexpr float kKmhPerReadout = 0.6213712f;  // the mph read-out from the km/h one
 constexpr float kGlassTransparency = 0.709f;
 
-std::string Whole(float value) { return std::to_string(std::lround(value)); }
+std::string Whole(float value) {
+  return std::to_string(std::lround(value));
+}
 
 void SetLocalZ(engine::Transform* t, float degrees) {
   if (t) t->SetLocalRotation(engine::Quat::Euler(0, 0, degrees));
@@ -130,7 +132,9 @@ void MissionController::ClearCockpitGlass() {
   if (GlassMat) GlassMat->SetFloat("_GlassTransparency", kGlassTransparency);
 }
 
-void MissionController::Update() { UpdateInstruments(); }
+void MissionController::Update() {
+  UpdateInstruments();
+}
 
 engine::Rigidbody* MissionController::FlownBody() const {
   if (heliRigid) return heliRigid.Get();

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/core.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/core.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "game/missions/mission.h"
@@ -33,13 +33,13 @@ class MissionController : public engine::Component {
   // Scene references and templates.
   std::vector<engine::Ref<engine::GameObject>> RescuePoints;  // land points of objectives
   std::vector<engine::Ref<engine::GameObject>> WaterPoints;   // points on the water or coast
-  std::vector<engine::Ref<engine::GameObject>> Helipads;  // each with a "PointToSpawnHuman" child
-  std::vector<engine::Ref<engine::GameObject>> HardPoints;    // risky-flight ring points
-  engine::Ref<engine::GameObject> hudCanvas;         // template of the in-flight HUD
-  engine::Ref<engine::GameObject> camerasTemplate;   // template of the camera rig
-  engine::Ref<engine::GameObject> CharacterToSpawn;  // template of the pilot on foot
+  std::vector<engine::Ref<engine::GameObject>> Helipads;    // each with a "PointToSpawnHuman" child
+  std::vector<engine::Ref<engine::GameObject>> HardPoints;  // risky-flight ring points
+  engine::Ref<engine::GameObject> hudCanvas;                // template of the in-flight HUD
+  engine::Ref<engine::GameObject> camerasTemplate;          // template of the camera rig
+  engine::Ref<engine::GameObject> CharacterToSpawn;         // template of the pilot on foot
   engine::Ref<engine::Transform> PointToSpawnSecretHelicopter;
-  std::int32_t HelicopterLayer = 0;  // layer mask of the helicopters' colliders
+  std::int32_t HelicopterLayer = 0;                // layer mask of the helicopters' colliders
   engine::Ref<engine::GameObject> MissionObjects;  // mission props, hidden in free flight
   engine::Ref<engine::GameObject> setaFather;      // root of the guidance arrow
   engine::Ref<engine::GameObject> arrowInGameImg;  // the in-world arrow picture
@@ -59,8 +59,8 @@ class MissionController : public engine::Component {
   Missions currentMission = Missions::FREE;
   int missionLevel = 0;  // a MissionModes value
   Mission selectedMission;
-  int missionIdFinal = 0;  // index into the point list of the mode
-  int helipadIdFinal = 0;  // index in Helipads of the destination
+  int missionIdFinal = 0;                             // index into the point list of the mode
+  int helipadIdFinal = 0;                             // index in Helipads of the destination
   engine::Ref<engine::GameObject> currentHelicopter;  // menu turntable copy, destroyed at start
   engine::Ref<engine::GameObject> HelicopterInGame;   // the flown helicopter
 
@@ -79,9 +79,9 @@ class MissionController : public engine::Component {
   // (null when the HUD has none) and "PanelPlayingWithChar".
   std::vector<engine::Ref<engine::GameObject>> DisabledComponents;
   engine::Ref<engine::Transform> angularrect;  // pitch ladder of the attitude indicator
-  float Altitude = 0;       // m, world height of the helicopter
-  float heliVelocity = 0;   // read-out speed: 2.5 x the body's speed in m/s
-  float verticalSpeed = 0;  // m/s
+  float Altitude = 0;                          // m, world height of the helicopter
+  float heliVelocity = 0;                      // read-out speed: 2.5 x the body's speed in m/s
+  float verticalSpeed = 0;                     // m/s
   float distanceFinal = 0;  // m from the helicopter to the objective when it was placed
   engine::Vector3 finalpointDist{0, 0, 0};  // where the objective was placed
   engine::Vector3 lastPos{0, 0, 0};
@@ -111,8 +111,7 @@ class MissionController : public engine::Component {
   void PlaceFirstObjective();
   // Places one objective: the template at the point, its sign, and the slider's range.
   void GenerateObjetivo(engine::GameObject* objective, engine::GameObject* point,
-                        const std::string& text, engine::GameObject* sign, bool altura,
-                        bool filho);
+                        const std::string& text, engine::GameObject* sign, bool altura, bool filho);
 
  protected:
   void Awake() override;

@@ -37,8 +37,8 @@ void MissionController::PlaceFirstObjective() {
   checkWayMission = false;
   if (missionLevel < 0 || missionLevel > kLastPlayableMode) return;
   const int id = missionIdFinal;
-  auto place = [&](engine::GameObject* objective, engine::GameObject* point, engine::GameObject* sign,
-                   bool raised = false, bool follows = false) {
+  auto place = [&](engine::GameObject* objective, engine::GameObject* point,
+                   engine::GameObject* sign, bool raised = false, bool follows = false) {
     GenerateObjetivo(objective, point, missionText, sign, raised, follows);
   };
   auto ropeFirst = [&] {
@@ -59,8 +59,9 @@ void MissionController::PlaceFirstObjective() {
     case M::FilmTornado: {
       // Tornado positions run over the water points first, then on over the land points.
       const int waterCount = static_cast<int>(WaterPoints.size());
-      engine::GameObject* point = id < waterCount ? At(WaterPoints, id, "WaterPoints")
-                                                  : At(RescuePoints, id - waterCount, "RescuePoints");
+      engine::GameObject* point = id < waterCount
+                                      ? At(WaterPoints, id, "WaterPoints")
+                                      : At(RescuePoints, id - waterCount, "RescuePoints");
       place(At(tvnewstemplate, 0, "tvnewstemplate"), point, empty.Get());
       break;
     }

@@ -43,15 +43,17 @@ bool HandOverMission(MissionController& missions, MenuController& menu, const st
     return false;
   }
   std::vector<std::string> helipadNames;
-  for (const auto& pad : missions.Helipads) helipadNames.push_back(pad ? pad->Name() : "");
+  for (const auto& pad : missions.Helipads)
+    helipadNames.push_back(pad ? pad->Name() : "");
   if (auto from = FindHelipadIndex(helipadNames, mission->from_helipad)) menu.helipadId = *from;
   if (auto to = FindHelipadIndex(helipadNames, mission->to_helipad)) missions.helipadIdFinal = *to;
   missions.FreeFly = false;
   missions.currentMission = *style.mission;
   missions.selectedMission = *mission;
-  missions.missionIdFinal = mission->missionPosition.empty()
-                                ? 0
-                                : ParseMissionPosition(mission->missionPosition.front()).value_or(0);
+  missions.missionIdFinal =
+      mission->missionPosition.empty()
+          ? 0
+          : ParseMissionPosition(mission->missionPosition.front()).value_or(0);
   missions.missionLevel = static_cast<int>(*mode);
   menu.idMissionAux = index;
   return true;
@@ -62,7 +64,8 @@ bool HandOverMission(MissionController& missions, MenuController& menu, const st
 bool StartFlight(MissionController& missions, MenuController& menu, const std::string& heliName,
                  const std::string& styleName, int index, std::string& error) {
   const std::string heli = ToLowerAscii(heliName);
-  const std::string styleId = ToLowerAscii(styleName.empty() ? std::string(kFreeFlyStyle) : styleName);
+  const std::string styleId =
+      ToLowerAscii(styleName.empty() ? std::string(kFreeFlyStyle) : styleName);
   engine::GameObject* original = FlyableTemplate(menu, heli);
   if (!original) {
     error = "no flyable helicopter " + heli + " in MenuController.TrueFlyHeli";
@@ -88,7 +91,8 @@ bool StartFlight(MissionController& missions, MenuController& menu, const std::s
     error = "no start helipad " + std::to_string(pad);
     return false;
   }
-  const engine::Vector3 at = missions.Helipads[pad]->transform().Position() + engine::Vector3{0, kSpawnHeight, 0};
+  const engine::Vector3 at =
+      missions.Helipads[pad]->transform().Position() + engine::Vector3{0, kSpawnHeight, 0};
   missions.HelicopterInGame = engine::Instantiate(*original, at, engine::Quat::Identity());
   menu.indiceHelicotper = heli;
   menu.gameObject().SetActive(false);

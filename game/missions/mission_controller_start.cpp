@@ -126,7 +126,8 @@ void MissionController::ShowLaserButtonIfAlien() {
   const auto* info = HelicopterInGame->GetComponent<AircraftInfoHelicopter>();
   if (!info) return;
   const bool army = info->aircraftCategory == AircraftCategory::Army;
-  if (!army && ToLowerAscii(info->aircraftName) == "alien ufo") Show(hudCanvasScript->btnLaser, true);
+  if (!army && ToLowerAscii(info->aircraftName) == "alien ufo")
+    Show(hudCanvasScript->btnLaser, true);
 }
 
 void MissionController::DestroyRipplesAndMenuCopy() {
@@ -173,14 +174,16 @@ void MissionController::SpawnCameraRig(bool behindPilot) {
   engine::Transform& pilot = SpawnedChar->transform();
   if (behindPilot) {
     InstantiatedCam = engine::Instantiate(*camerasTemplate, pilot.Position(), pilot.Rotation());
-    if (InstantiatedCam) InstantiatedCam->transform().Translate(pilot.Forward() * -3.0f, engine::Space::World);
+    if (InstantiatedCam)
+      InstantiatedCam->transform().Translate(pilot.Forward() * -3.0f, engine::Space::World);
   } else {
     const engine::Transform& own = camerasTemplate->transform();
     InstantiatedCam = engine::Instantiate(*camerasTemplate, own.Position(), own.Rotation());
   }
   cameraToShake = InstantiatedCam;
   if (!InstantiatedCam) return;
-  if (auto* rig = InstantiatedCam->GetComponentInChildren<CameraManager>(true)) rig->Follow(SpawnedChar.Get());
+  if (auto* rig = InstantiatedCam->GetComponentInChildren<CameraManager>(true))
+    rig->Follow(SpawnedChar.Get());
 }
 
 void MissionController::RemoveCockpitPilotFigures() {
@@ -225,7 +228,8 @@ engine::Coroutine MissionController::WaitForDisableCanvas(engine::Ref<engine::Tr
     DisabledComponents.emplace_back(child ? &child->gameObject() : nullptr);
   }
   // The on-foot panel (entry 4) stays shown while the pilot walks to the helicopter.
-  for (int i = 0; i < 4; ++i) Show(DisabledComponents[i], false);
+  for (int i = 0; i < 4; ++i)
+    Show(DisabledComponents[i], false);
   Show(arrowInGameImg, false);
 }
 

@@ -1,9 +1,9 @@
 #include "game/pilot/pilot_links.h"
 
+#include "engine/ui/image.h"
 #include "game/cameras/camera_manager.h"
 #include "game/flight/chopper_controller.h"
 #include "game/flight/chopper_health.h"
-#include "engine/ui/image.h"
 #include "game/flight/helicopter.h"
 #include "game/hud/hud_canvas_script.h"
 #include "game/hud/hud_control.h"
@@ -45,7 +45,9 @@ engine::Transform* AttachFlightViews(CameraManager& rig, ChopperController& chop
   return nullptr;
 }
 
-void RigFollow(CameraManager& rig, engine::GameObject* target) { rig.Follow(target); }
+void RigFollow(CameraManager& rig, engine::GameObject* target) {
+  rig.Follow(target);
+}
 
 bool CrashAbandonedHelicopter(ChopperHealth& health) {
   // The crash itself belongs to the damage work; until it exists this says so once per call.

@@ -29,7 +29,8 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 void ShowFlightHud(MissionController& missions, bool seated, bool army) {
   auto& groups = missions.DisabledComponents;
   const int count = static_cast<int>(groups.size());
-  for (int i = 0; i + 1 < count; ++i) Show(groups[i], seated);
+  for (int i = 0; i + 1 < count; ++i)
+    Show(groups[i], seated);
   if (count > 3) Show(groups[3], seated && army);
   if (count > 4) Show(groups[4], !seated);
 }
@@ -132,7 +133,8 @@ void PlayerInteraction::ChangeCameraToHelicopter() {
   CameraManager* rig = cameraManager.Get();
   if (!rig || !chopper) return;
   const auto* info = vehicle->gameObject().GetComponent<AircraftInfoHelicopter>();
-  engine::Transform* view = PilotLinks::AttachFlightViews(*rig, *chopper, info ? info->cameraDistance : 30);
+  engine::Transform* view =
+      PilotLinks::AttachFlightViews(*rig, *chopper, info ? info->cameraDistance : 30);
   if (CameraController) {
     if (view) {
       CameraController->transform().SetParent(view, false);

@@ -39,7 +39,9 @@ void PlayerInteraction::Describe(engine::Fields& f) {
   f.Method("RagdollWatch", &PlayerInteraction::RagdollWatch);
 }
 
-RagdollController* PlayerInteraction::Ragdoll() const { return GetComponent<RagdollController>(); }
+RagdollController* PlayerInteraction::Ragdoll() const {
+  return GetComponent<RagdollController>();
+}
 
 bool PlayerInteraction::IsRagdoll() const {
   const RagdollController* ragdoll = Ragdoll();
@@ -92,7 +94,8 @@ void PlayerInteraction::BackToSpawnPoint() {
   MissionController* missions = missionController.Get();
   if (!missions) return;
   const int pad = missions->menuController ? missions->menuController->helipadId : 0;
-  if (pad < 0 || pad >= static_cast<int>(missions->Helipads.size()) || !missions->Helipads[pad]) return;
+  if (pad < 0 || pad >= static_cast<int>(missions->Helipads.size()) || !missions->Helipads[pad])
+    return;
   engine::Transform* spawn = missions->Helipads[pad]->transform().Find(kSpawnPointName);
   if (!spawn) return;
   if (MyBody) {
@@ -119,7 +122,8 @@ void PlayerInteraction::StopHint() {
   if (!hint_.IsActive()) return;
   hint_.Kill();
   // The button goes back to its own size rather than stopping half-grown.
-  if (engine::GameObject* button = hintTarget_.Get()) button->transform().SetLocalScale(hintRestScale_);
+  if (engine::GameObject* button = hintTarget_.Get())
+    button->transform().SetLocalScale(hintRestScale_);
 }
 
 // --- Choosing the helicopter ---------------------------------------------------------------------
@@ -127,8 +131,8 @@ void PlayerInteraction::StopHint() {
 void PlayerInteraction::EnterVehicle() {
   if (IsRagdoll() || !IsGrounded()) return;
   MissionController* missions = missionController.Get();
-  SelectedVehicle = missions && missions->HelicopterInGame ? &missions->HelicopterInGame->transform()
-                                                           : nullptr;
+  SelectedVehicle =
+      missions && missions->HelicopterInGame ? &missions->HelicopterInGame->transform() : nullptr;
 
   const engine::Vector3 here = transform().Position();
   const int layers = missions ? missions->HelicopterLayer : engine::Physics::kAllLayers;

@@ -43,10 +43,10 @@ class PlayerInteraction : public engine::Component {
   // The button pulsing as the hint; the HUD's get-in button unless set.
   engine::Ref<engine::GameObject> hintButton;
 
-  static constexpr float kBoardingRadius = 6;        // m around the pilot searched for helicopters
+  static constexpr float kBoardingRadius = 6;  // m around the pilot searched for helicopters
   static constexpr float kBoardingMaxSqrDistance = 10000;  // (100 m)^2
-  static constexpr float kHintDelay = 15;            // s
-  static constexpr float kRagdollWatch = 5;          // s out of the helicopter in the air
+  static constexpr float kHintDelay = 15;                  // s
+  static constexpr float kRagdollWatch = 5;                // s out of the helicopter in the air
   static constexpr const char* kSeatName = "PilotPos";
   static constexpr const char* kSpawnPointName = "PointToSpawnHuman";
   static constexpr const char* kCarState = "CarState";  // 3 seated, 4 stepped out

@@ -46,7 +46,8 @@ bool SwingController::Grab(const engine::Vector3& pointerWorld) {
   if (engine::Vec::SqrMagnitude(toward) < 1e-8f || !anchor) return false;
   engine::RaycastHit hit;
   const int mask = ~(1 << ignoredLayer);
-  if (!engine::Physics::Raycast(from, engine::Vec::Normalized(toward), hit, kReach, mask)) return false;
+  if (!engine::Physics::Raycast(from, engine::Vec::Normalized(toward), hit, kReach, mask))
+    return false;
   Release();
   anchor->transform().SetPosition({hit.point.x, hit.point.y, 0});
   anchor->transform().SetRotation(engine::Quat::Identity());

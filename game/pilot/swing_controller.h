@@ -13,7 +13,7 @@ namespace game {
 class SwingController : public engine::Component {
   RC_COMPONENT(SwingController)
  public:
-  engine::Ref<engine::GameObject> anchor;  // carries a Rigidbody
+  engine::Ref<engine::GameObject> anchor;       // carries a Rigidbody
   engine::Ref<engine::HingeJoint> joint;        // on this object
   engine::Ref<engine::HingeJoint> anchorJoint;  // on the anchor
   engine::Ref<engine::LineRenderer> lr;

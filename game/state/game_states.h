@@ -5,7 +5,10 @@
 
 namespace game {
 
-enum class GameStates : std::int32_t { MAINMENU = 0, INGAME = 1 };
+enum class GameStates : std::int32_t {
+  MAINMENU = 0,
+  INGAME = 1
+};
 RC_ENUM_NAMES(GameStates, "MAINMENU", "INGAME")
 
 }  // namespace game

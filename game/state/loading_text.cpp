@@ -20,8 +20,8 @@ std::string ProgressText(float progress) {
 }
 
 std::string VersionLine(int qualityLevel) {
-  return std::string("V") + toolkit::QZBuildConfig::BUILD_VERSION + " (" + toolkit::QZBuildConfig::BUILD_CODE_VERSION +
-         ") Q" + std::to_string(qualityLevel);
+  return std::string("V") + toolkit::QZBuildConfig::BUILD_VERSION + " (" +
+         toolkit::QZBuildConfig::BUILD_CODE_VERSION + ") Q" + std::to_string(qualityLevel);
 }
 
 }  // namespace game

@@ -14,7 +14,9 @@ bool HasStoredMissions(std::string_view style) {
   return s && s->hasStoredMissions;
 }
 
-bool InRange(int index) { return index >= 0 && index < kMissionsPerStyle; }
+bool InRange(int index) {
+  return index >= 0 && index < kMissionsPerStyle;
+}
 
 void Write(std::string_view helicopter, std::string_view style, int index, MissionState state) {
   engine::Prefs::SetInt(MissionStateKey(helicopter, style, index), static_cast<int>(state));

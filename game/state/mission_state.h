@@ -8,7 +8,11 @@
 
 namespace game {
 
-enum class MissionState : int { NotAvailable = 0, Available = 1, Completed = 2 };
+enum class MissionState : int {
+  NotAvailable = 0,
+  Available = 1,
+  Completed = 2
+};
 
 constexpr int kMissionsPerStyle = 20;
 

@@ -6,8 +6,8 @@
 
 namespace game::PrefKeys {
 
-inline constexpr std::string_view kBuildMissions = "BuildMissions";        // int, 0; 1 once set up
-inline constexpr std::string_view kLastHelicopter = "LastHelicopter";      // int, 0: TrueFlyHeli index
+inline constexpr std::string_view kBuildMissions = "BuildMissions";    // int, 0; 1 once set up
+inline constexpr std::string_view kLastHelicopter = "LastHelicopter";  // int, 0: TrueFlyHeli index
 inline constexpr std::string_view kLastStyleMission = "laststylemission";  // text, ""
 inline constexpr std::string_view kLastMission = "lastmission";            // text, ""
 inline constexpr std::string_view kControl = "Control";                    // int, 0 tilt, 1 stick

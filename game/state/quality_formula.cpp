@@ -4,7 +4,9 @@
 
 namespace game {
 
-int CountedProcessors(int processorCount) { return std::clamp(processorCount, 1, 4); }
+int CountedProcessors(int processorCount) {
+  return std::clamp(processorCount, 1, 4);
+}
 
 int MemoryBonus(int systemMemoryMB, int graphicsMemoryMB) {
   const int free = systemMemoryMB - graphicsMemoryMB;
@@ -22,9 +24,10 @@ int ScreenPenalty(long long pixels) {
 }
 
 int AutomaticQualityLevel(const DeviceFacts& facts) {
-  const long long pixels = static_cast<long long>(std::max(facts.screenWidth, 0)) * std::max(facts.screenHeight, 0);
-  const int q = CountedProcessors(facts.processorCount) + MemoryBonus(facts.systemMemoryMB, facts.graphicsMemoryMB) -
-                ScreenPenalty(pixels);
+  const long long pixels =
+      static_cast<long long>(std::max(facts.screenWidth, 0)) * std::max(facts.screenHeight, 0);
+  const int q = CountedProcessors(facts.processorCount) +
+                MemoryBonus(facts.systemMemoryMB, facts.graphicsMemoryMB) - ScreenPenalty(pixels);
   return std::clamp(q - 1, 0, 5);
 }
 

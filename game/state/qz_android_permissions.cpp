@@ -63,7 +63,8 @@ void QZAndroidPermissions::PermissionRequestCallback(bool status, const std::str
 
 void QZAndroidPermissions::OpenSettings() {
   if (!toolkit::QZBuildConfig::SPLIT_ANDROID_BINARY) return;
-  engine::Log::Warning("QZAndroidPermissions: this platform has no application settings screen to open");
+  engine::Log::Warning(
+      "QZAndroidPermissions: this platform has no application settings screen to open");
   Invoke("AskPermission", 1.0f);
 }
 

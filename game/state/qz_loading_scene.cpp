@@ -7,8 +7,8 @@
 #include "game/state/loading_text.h"
 #include "toolkit/device_platform.h"
 #include "toolkit/loading_hand_over.h"
-#include "toolkit/qz_tools.h"
 #include "toolkit/quality_settings.h"
+#include "toolkit/qz_tools.h"
 #include "toolkit/system_info.h"
 
 namespace game {
@@ -29,7 +29,8 @@ bool IsBlank(const std::string& s) {
 }
 
 bool TurnsAntiAliasingOff(toolkit::RuntimePlatform platform) {
-  return platform == toolkit::RuntimePlatform::Android || platform == toolkit::RuntimePlatform::IPhonePlayer ||
+  return platform == toolkit::RuntimePlatform::Android ||
+         platform == toolkit::RuntimePlatform::IPhonePlayer ||
          platform == toolkit::RuntimePlatform::WSAPlayerX64;
 }
 
@@ -108,7 +109,8 @@ bool QZLoadingScene::TrySelectAutomaticQuality(std::string& error) {
   overallQuality = AutomaticQualityLevel(facts);
   toolkit::QualitySettings::SetQualityLevel(overallQuality, true);
   // After the switch, which would otherwise bring the profile's own anti-aliasing back.
-  if (TurnsAntiAliasingOff(toolkit::DevicePlatform::Running())) toolkit::QualitySettings::SetAntiAliasing(0);
+  if (TurnsAntiAliasingOff(toolkit::DevicePlatform::Running()))
+    toolkit::QualitySettings::SetAntiAliasing(0);
   return true;
 }
 
@@ -132,7 +134,8 @@ engine::Coroutine QZLoadingScene::StartLoad(std::string sceneName) {
   engine::SceneManager& scenes = engine::Engine::Current().Scenes();
   // The loading scene hands over to another scene of the build; alone it has nowhere to go.
   if (scenes.BuildList().size() < 2) {
-    engine::Log::Error("[QZTOOLS ERROR] Cena (1) não encontrada... só existe uma cena ativa no Build Settings!!");
+    engine::Log::Error(
+        "[QZTOOLS ERROR] Cena (1) não encontrada... só existe uma cena ativa no Build Settings!!");
     co_return;
   }
   toolkit::Ads().HideBanner();

@@ -1,11 +1,10 @@
-#include "toolkit_fixture.h"
-
 #include <set>
 
 #include "toolkit/text_lines.h"
 #include "toolkit/ui_bitmap_font.h"
 #include "toolkit/ui_bitmap_font_controller.h"
 #include "toolkit/ui_bitmap_font_cross_fade.h"
+#include "toolkit_fixture.h"
 
 namespace toolkittest {
 namespace {
@@ -28,7 +27,8 @@ class BitmapFontTest : public ToolkitTest {
   }
   std::vector<int> GlyphsPerLine(const UIBitmapFont& label) {
     std::vector<int> counts;
-    for (int i = 0; i < label.LineCount(); ++i) counts.push_back(label.GlyphCount(i));
+    for (int i = 0; i < label.LineCount(); ++i)
+      counts.push_back(label.GlyphCount(i));
     return counts;
   }
   std::vector<std::string> Sprites(const UIBitmapFont& label, int line) {
@@ -40,7 +40,8 @@ class BitmapFontTest : public ToolkitTest {
   std::set<GameObject*> GlyphObjects(const UIBitmapFont& label) {
     std::set<GameObject*> out;
     for (Transform* line : label.transform().Children())
-      for (Transform* glyph : line->Children()) out.insert(&glyph->gameObject());
+      for (Transform* glyph : line->Children())
+        out.insert(&glyph->gameObject());
     return out;
   }
   UIBitmapFontController& Controller() { return *FindObjectOfType<UIBitmapFontController>(true); }
@@ -72,7 +73,8 @@ TEST_F(BitmapFontTest, DrawsOneLineObjectPerLineAndOneGlyphPerCharacter) {
 
   // Glyphs keep their pictures' size; the widget fits its lines: the widest line by two lines.
   Frame();
-  auto* a = label->transform().GetChild(0)->GetChild(0)->gameObject().GetComponent<ui::RectTransform>();
+  auto* a =
+      label->transform().GetChild(0)->GetChild(0)->gameObject().GetComponent<ui::RectTransform>();
   EXPECT_EQ(a->sizeDelta, Vector2(20, 10));
   const ui::UiRect rect = label->GetComponent<ui::RectTransform>()->Rect();
   EXPECT_FLOAT_EQ(rect.width, 42);
@@ -93,12 +95,16 @@ TEST_F(BitmapFontTest, CharactersTheFontLacksAreSkipped) {
     int font;
     int glyphs;
   } cases[] = {
-      {"A B", 0, 2},         // "plain" has no space picture
-      {"A B", 1, 3},         // "spaced" has one
-      {"AZ?B", 0, 2},        // unknown letters
-      {"A\xc3\xa9" "B", 1, 3},  // UTF-8 e-acute is one character
-      {"A\xc3\xa9" "B", 0, 2},
-      {"AB", 2, 0},          // a font index equal to the number of fonts draws nothing
+      {"A B", 0, 2},   // "plain" has no space picture
+      {"A B", 1, 3},   // "spaced" has one
+      {"AZ?B", 0, 2},  // unknown letters
+      {"A\xc3\xa9"
+       "B",
+       1, 3},  // UTF-8 e-acute is one character
+      {"A\xc3\xa9"
+       "B",
+       0, 2},
+      {"AB", 2, 0},  // a font index equal to the number of fonts draws nothing
       {"AB", -1, 0},
   };
   for (const auto& c : cases) {
@@ -132,7 +138,8 @@ TEST_F(BitmapFontTest, GlyphObjectsArePooledAndReused) {
   EXPECT_EQ(Controller().PooledCount(), 2);
   label->SetText("ABC\nCBA");
   EXPECT_EQ(Controller().GlyphsCreated(), 6);
-  for (int i = 0; i < 5; ++i) label->SetText(i % 2 ? "BA\nC" : "CAB\nA");
+  for (int i = 0; i < 5; ++i)
+    label->SetText(i % 2 ? "BA\nC" : "CAB\nA");
   EXPECT_EQ(Controller().GlyphsCreated(), 6) << "a warm pool makes no new glyphs";
   Frame();
   EXPECT_EQ(label->transform().ChildCount(), 2);
@@ -149,13 +156,15 @@ TEST_F(BitmapFontTest, ControllerIsMadeWithTheBakedFontsWhenTheSceneHasNone) {
   MakeText("A");
   GameObject* made = GameObject::Find("UIBitmapFontController");
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->GetComponent<UIBitmapFontController>()->GetFontNames(), (std::vector<std::string>{"plain", "spaced"}));
+  EXPECT_EQ(made->GetComponent<UIBitmapFontController>()->GetFontNames(),
+            (std::vector<std::string>{"plain", "spaced"}));
   MakeText("B");
   EXPECT_EQ(engine.Scene().FindObjectsOfType<UIBitmapFontController>(true).size(), 1u);
 
   // A controller with no fonts and no baked fallback gives no glyphs.
   made->GetComponent<UIBitmapFontController>()->fonts.clear();
-  EXPECT_EQ(made->GetComponent<UIBitmapFontController>()->GetSprite('A', 0, Color::White()), nullptr);
+  EXPECT_EQ(made->GetComponent<UIBitmapFontController>()->GetSprite('A', 0, Color::White()),
+            nullptr);
 }
 
 TEST_F(BitmapFontTest, ColourTintsTheGlyphsAndItsAlphaDrivesTheGroup) {
@@ -163,9 +172,11 @@ TEST_F(BitmapFontTest, ColourTintsTheGlyphsAndItsAlphaDrivesTheGroup) {
   const Color orange{1, 0.5f, 0, 0.25f};
   label->SetColor(orange);
   EXPECT_FLOAT_EQ(label->canvasGroup->alpha, 0.25f);
-  for (GameObject* glyph : GlyphObjects(*label)) EXPECT_EQ(glyph->GetComponent<ui::Image>()->color, orange);
+  for (GameObject* glyph : GlyphObjects(*label))
+    EXPECT_EQ(glyph->GetComponent<ui::Image>()->color, orange);
   label->SetText("ABC");
-  for (GameObject* glyph : GlyphObjects(*label)) EXPECT_EQ(glyph->GetComponent<ui::Image>()->color, orange);
+  for (GameObject* glyph : GlyphObjects(*label))
+    EXPECT_EQ(glyph->GetComponent<ui::Image>()->color, orange);
   EXPECT_FALSE(label->canvasGroup->blocksRaycasts);
   EXPECT_TRUE(label->canvasGroup->ignoreParentGroups);
 }
@@ -215,7 +226,8 @@ TEST_F(BitmapFontTest, ColourCrossFadeMovesEveryGlyphAndOptionallyTheAlpha) {
   }
   // Glyphs coming back from the pool are untinted.
   label->SetText("BA");
-  for (GameObject* glyph : GlyphObjects(*label)) EXPECT_EQ(glyph->GetComponent<ui::Image>()->Tint(), Color::White());
+  for (GameObject* glyph : GlyphObjects(*label))
+    EXPECT_EQ(glyph->GetComponent<ui::Image>()->Tint(), Color::White());
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "toolkit_fixture.h"
-
 #include "engine/render/camera.h"
 #include "toolkit/fade_in_out_timed.h"
 #include "toolkit/screen_fade.h"
+#include "toolkit_fixture.h"
 
 namespace toolkittest {
 

@@ -1,5 +1,3 @@
-#include "toolkit_fixture.h"
-
 #include "engine/audio/audio_listener.h"
 #include "engine/core/scene_file.h"
 #include "toolkit/app_settings.h"
@@ -10,6 +8,7 @@
 #include "toolkit/qz_social.h"
 #include "toolkit/qz_tools.h"
 #include "toolkit/show_only_on_platform.h"
+#include "toolkit_fixture.h"
 
 namespace toolkittest {
 namespace {
@@ -18,7 +17,9 @@ using toolkit::QZTools;
 
 class HubTest : public ToolkitTest {
  protected:
-  toolkit::LoggingAdverts& Adverts() { return static_cast<toolkit::LoggingAdverts&>(QZTools::Instance()->Ads()); }
+  toolkit::LoggingAdverts& Adverts() {
+    return static_cast<toolkit::LoggingAdverts&>(QZTools::Instance()->Ads());
+  }
 };
 
 TEST_F(HubTest, InstanceComesFromTheTemplateOnceAndOutlivesSceneLoads) {
@@ -33,7 +34,8 @@ TEST_F(HubTest, InstanceComesFromTheTemplateOnceAndOutlivesSceneLoads) {
   EXPECT_EQ(QZTools::Instance(), hub);
 
   // A later scene that brings its own hub: the newcomer goes, the first stays.
-  BuildObjects(engine.Scene(), ParseJson(R"({"name": "Extra", "components": [{"type": "QZTools"}]})", "t"), "t");
+  BuildObjects(engine.Scene(),
+               ParseJson(R"({"name": "Extra", "components": [{"type": "QZTools"}]})", "t"), "t");
   Frame();
   EXPECT_EQ(engine.Scene().FindObjectsOfType<QZTools>(true).size(), 1u);
   EXPECT_EQ(QZTools::Instance(), hub);
@@ -86,9 +88,10 @@ TEST_F(HubTest, RealFrameTimeRunsOnWhilePaused) {
 
 TEST_F(HubTest, FrameRateTargetIs60OnlyOffMobileTargets) {
   const std::pair<const char*, int> cases[] = {
-      {"desktop", 60},           {"Apple_MacOSX", 60},       {"HTML5_WebGL", 60},
-      {"Android_GooglePlay", 30}, {"Android_Amazon", 30},    {"Android_BlackBerry", 30},
-      {"Apple_iOS", 30},          {"Windows_Store", 30},
+      {"desktop", 60},        {"Apple_MacOSX", 60},
+      {"HTML5_WebGL", 60},    {"Android_GooglePlay", 30},
+      {"Android_Amazon", 30}, {"Android_BlackBerry", 30},
+      {"Apple_iOS", 30},      {"Windows_Store", 30},
   };
   for (const auto& [platform, fps] : cases) {
     SCOPED_TRACE(platform);
@@ -142,7 +145,8 @@ TEST_F(HubTest, LoadSceneGoesThroughTheLoadingScene) {
 TEST_F(HubTest, RewardedVideoCompletesAtOnceWithItsReward) {
   toolkit::Adverts& ads = toolkit::Ads();
   std::vector<std::pair<std::string, int>> heard;
-  const int id = ads.AddRewardListener([&](const std::string& currency, int value) { heard.emplace_back(currency, value); });
+  const int id = ads.AddRewardListener(
+      [&](const std::string& currency, int value) { heard.emplace_back(currency, value); });
   ASSERT_TRUE(ads.IsRewardedVideoReady());
   ads.ShowRewardedVideo(std::string(toolkit::kReviveReward));
   ASSERT_EQ(heard.size(), 1u);
@@ -153,7 +157,8 @@ TEST_F(HubTest, RewardedVideoCompletesAtOnceWithItsReward) {
   // A listener that leaves while being told does not stop the others hearing it.
   int second = 0;
   int selfRemoving = 0;
-  selfRemoving = ads.AddRewardListener([&](const std::string&, int) { ads.RemoveRewardListener(selfRemoving); });
+  selfRemoving = ads.AddRewardListener(
+      [&](const std::string&, int) { ads.RemoveRewardListener(selfRemoving); });
   ads.AddRewardListener([&](const std::string&, int) { ++second; });
   ads.RemoveRewardListener(id);
   ads.ShowRewardedVideo("coins");

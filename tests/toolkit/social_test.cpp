@@ -1,5 +1,3 @@
-#include "toolkit_fixture.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/scene_file.h"
@@ -9,6 +7,7 @@
 #include "toolkit/qz_social_button.h"
 #include "toolkit/qz_tools.h"
 #include "toolkit/ui_bitmap_font.h"
+#include "toolkit_fixture.h"
 
 namespace toolkittest {
 namespace {
@@ -86,7 +85,7 @@ TEST_F(SocialTest, PreferencesAndTheBuildDecideTheAutomaticLogin) {
     bool login;
     const char* name;  // the player's name with no profile: empty where the service would give one
   } cases[] = {
-      {"desktop", 0, false, "Player"}, {"android", 0, true, ""}, {"ios", 0, true, ""},
+      {"desktop", 0, false, "Player"}, {"android", 0, true, ""},       {"ios", 0, true, ""},
       {"android", 1, false, ""},       {"amazon", 0, false, "Player"},
   };
   Prefs::SetInt("QZSOCIAL_SPEND_PROBABILITY", 1);
@@ -107,7 +106,8 @@ TEST_F(SocialTest, ProfileNewsReachListenersOnlyOnGameServiceBuilds) {
   social.googleDefaultAvatar = "avatars/default";
   std::vector<std::pair<std::string, std::string>> heard;
   social.NotifyUsernameAndAvatar("", "Rui");  // nobody listens yet
-  const int id = social.AddSocialListener([&](const std::string& a, const std::string& n) { heard.emplace_back(a, n); });
+  const int id = social.AddSocialListener(
+      [&](const std::string& a, const std::string& n) { heard.emplace_back(a, n); });
   social.NotifyUsernameAndAvatar("", "Rui");
   EXPECT_TRUE(heard.empty()) << "a desktop build has no game service";
 
@@ -123,8 +123,11 @@ TEST_F(SocialTest, ProfileNewsReachListenersOnlyOnGameServiceBuilds) {
 
 TEST_F(SocialTest, PlatformLeaderboardIdFollowsTheStore) {
   const std::pair<const char*, std::string> cases[] = {
-      {"android", "CgkI-rotorcity-highscore"}, {"ios", "rotorcity.free.highscore"},
-      {"macos", "rotorcity.mac.highscore"},    {"webgl", ""}, {"desktop", ""},
+      {"android", "CgkI-rotorcity-highscore"},
+      {"ios", "rotorcity.free.highscore"},
+      {"macos", "rotorcity.mac.highscore"},
+      {"webgl", ""},
+      {"desktop", ""},
   };
   for (const auto& [platform, id] : cases) {
     toolkit::QZBuildConfig::OverridePlatform(platform);
@@ -142,7 +145,8 @@ TEST_F(SocialTest, ButtonHidesItselfAndShowsTheScoreOnNews) {
   auto* button = roots[0]->GetComponent<toolkit::QZSocialButton>();
   EXPECT_FALSE(roots[0]->ActiveSelf());
 
-  auto* score = roots[0]->transform().GetChild(0)->gameObject().GetComponent<toolkit::UIBitmapFont>();
+  auto* score =
+      roots[0]->transform().GetChild(0)->gameObject().GetComponent<toolkit::UIBitmapFont>();
   button->scoreText = score;
   button->OnUpdatedLeaderboardInformation();
   EXPECT_EQ(score->Text(), "Score: Loading...");

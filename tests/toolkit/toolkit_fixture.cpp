@@ -1,8 +1,8 @@
 #include "toolkit_fixture.h"
 
-#include <fstream>
-
 #include <unistd.h>
+
+#include <fstream>
 
 #include "engine/resources/resources.h"
 #include "toolkit/app_settings.h"
@@ -37,10 +37,13 @@ void FontAssets::Write(const std::string& relative, const std::string& text) con
   Resources::ClearCache();
 }
 
-void FontAssets::WriteFont(const std::string& name, const std::vector<std::pair<int, int>>& advances) const {
-  std::string json = "{\"name\": \"" + name + "\", \"lineHeight\": 10, \"baseline\": 8, \"advances\": {";
+void FontAssets::WriteFont(const std::string& name,
+                           const std::vector<std::pair<int, int>>& advances) const {
+  std::string json =
+      "{\"name\": \"" + name + "\", \"lineHeight\": 10, \"baseline\": 8, \"advances\": {";
   for (std::size_t i = 0; i < advances.size(); ++i)
-    json += (i ? ", \"" : "\"") + std::to_string(advances[i].first) + "\": " + std::to_string(advances[i].second);
+    json += (i ? ", \"" : "\"") + std::to_string(advances[i].first) +
+            "\": " + std::to_string(advances[i].second);
   Write("fonts/" + name + "/font.json", json + "}}");
 }
 
@@ -54,7 +57,9 @@ void ToolkitTest::SetUp() {
   toolkit::LoadingHandOver::showFeaturedGame = false;
 }
 
-void ToolkitTest::TearDown() { toolkit::QZBuildConfig::OverridePlatform("desktop"); }
+void ToolkitTest::TearDown() {
+  toolkit::QZBuildConfig::OverridePlatform("desktop");
+}
 
 GameObject* ToolkitTest::MakeCanvas() {
   GameObject* go = engine.Scene().CreateObject("Canvas");

@@ -37,7 +37,8 @@ class ToolkitTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   void Frame(int count = 1, double dt = kFrame) {
-    for (int i = 0; i < count; ++i) engine.Frame(dt);
+    for (int i = 0; i < count; ++i)
+      engine.Frame(dt);
   }
   // A screen-space canvas at one pixel per unit.
   GameObject* MakeCanvas();

@@ -13,27 +13,32 @@ const std::string& Pick(const std::vector<std::string>& list, engine::RandomGene
 }
 
 // A tower: a shaft, often a glass upper part set back, and a plant room on the roof.
-void Tower(District& city, const Place& at, double w, double d, double h, engine::RandomGenerator& random) {
+void Tower(District& city, const Place& at, double w, double d, double h,
+           engine::RandomGenerator& random) {
   const bool glass = random.Range(0, 3) > 0 && h > 50;
   const std::string& shaft = glass ? Pick(GlassShades(), random) : Pick(ConcreteShades(), random);
   const double lower = glass ? h * random.Range(0.25f, 0.45f) : h;
   city.Solid(at, {0, lower / 2, 0}, {w, lower, d}, glass ? "world_concrete_light" : shaft);
-  if (glass) city.Solid(at, {0, lower + (h - lower) / 2, 0}, {w * 0.86, h - lower, d * 0.86}, shaft);
+  if (glass)
+    city.Solid(at, {0, lower + (h - lower) / 2, 0}, {w * 0.86, h - lower, d * 0.86}, shaft);
   city.Solid(at, {0, h + 2, 0}, {w * 0.4, 4, d * 0.4}, "world_concrete_dark");
 }
 
 void House(District& suburbs, const Place& at, engine::RandomGenerator& random) {
-  const double w = random.Range(9.0f, 14.0f), d = random.Range(8.0f, 12.0f), h = random.Range(5.0f, 8.0f);
+  const double w = random.Range(9.0f, 14.0f), d = random.Range(8.0f, 12.0f),
+               h = random.Range(5.0f, 8.0f);
   suburbs.Solid(at, {0, h / 2, 0}, {w, h, d}, Pick(ConcreteShades(), random));
   // A hipped roof read from the air: a squashed four-sided cone would need its own mesh, so a
   // cone turned 45 degrees stands in.
-  suburbs.Visual(at, "Cone", {0, h + 1.4, 0}, {w * 1.3, 2.8, d * 1.3}, Pick(RoofShades(), random), 45);
+  suburbs.Visual(at, "Cone", {0, h + 1.4, 0}, {w * 1.3, 2.8, d * 1.3}, Pick(RoofShades(), random),
+                 45);
 }
 
 void Tree(District& woods, const Place& at, engine::RandomGenerator& random) {
   const double h = random.Range(6.0f, 12.0f);
   woods.Solid(at, {0, h * 0.2, 0}, {0.6, h * 0.4, 0.6}, "world_trunk");
-  woods.Visual(at, "Cone", {0, h * 0.62, 0}, {h * 0.5, h * 0.85, h * 0.5}, Pick(TreeGreens(), random));
+  woods.Visual(at, "Cone", {0, h * 0.62, 0}, {h * 0.5, h * 0.85, h * 0.5},
+               Pick(TreeGreens(), random));
 }
 
 }  // namespace
@@ -41,20 +46,24 @@ void Tree(District& woods, const Place& at, engine::RandomGenerator& random) {
 void BuildDowntown(const Layout& l, engine::RandomGenerator& random, District& city) {
   // Blocks of 70 m between 30 m streets; towers grow taller toward the centre.
   const double block = 70, street = 30;
-  const double cx = (l.downtown.minX + l.downtown.maxX) / 2, cz = (l.downtown.minZ + l.downtown.maxZ) / 2;
+  const double cx = (l.downtown.minX + l.downtown.maxX) / 2,
+               cz = (l.downtown.minZ + l.downtown.maxZ) / 2;
   const double reach = std::hypot(l.downtown.maxX - cx, l.downtown.maxZ - cz);
   for (double x = l.downtown.minX + block / 2; x < l.downtown.maxX; x += block + street) {
     for (double z = l.downtown.minZ + block / 2; z < l.downtown.maxZ; z += block + street) {
       const Place at{{x, kGroundLevel, z}, 0};
-      city.Visual(at, "Cube", {0, 0.03, block / 2 + street / 2}, {block + street, 0.06, street}, "world_road");
-      city.Visual(at, "Cube", {block / 2 + street / 2, 0.02, 0}, {street, 0.04, block}, "world_road");
+      city.Visual(at, "Cube", {0, 0.03, block / 2 + street / 2}, {block + street, 0.06, street},
+                  "world_road");
+      city.Visual(at, "Cube", {block / 2 + street / 2, 0.02, 0}, {street, 0.04, block},
+                  "world_road");
       // Blocks next to a helipad or an objective point stay open squares.
       if (!l.KeepsClear(x, z, block / 2)) {
         city.Visual(at, "Cube", {0, 0.05, 0}, {block, 0.1, block}, "world_plaza");
         continue;
       }
       const double centrality = 1 - std::hypot(x - cx, z - cz) / reach;
-      const double h = 24 + centrality * centrality * random.Range(80.0f, 170.0f) + random.Range(0.0f, 25.0f);
+      const double h =
+          24 + centrality * centrality * random.Range(80.0f, 170.0f) + random.Range(0.0f, 25.0f);
       if (random.Range(0, 4) == 0 && h < 60) {
         Tower(city, at.Then({-18, 0, 0}), 30, 60, h, random);
         Tower(city, at.Then({18, 0, 0}), 30, 60, h * 0.7, random);
@@ -111,7 +120,8 @@ void BuildHarbour(const Layout& l, engine::RandomGenerator& random, District& ha
     for (int s = 0; s < 6; ++s) {
       const int height = 1 + random.Range(0, 3);
       for (int h = 0; h < height; ++h)
-        harbour.Solid(world, {x - 9, kGroundLevel + 1.3 + h * 2.6, b.maxZ - 40 - s * 50}, {2.5, 2.6, 12},
+        harbour.Solid(world, {x - 9, kGroundLevel + 1.3 + h * 2.6, b.maxZ - 40 - s * 50},
+                      {2.5, 2.6, 12},
                       ContainerColours()[static_cast<std::size_t>(random.Range(0, 4))]);
     }
   }

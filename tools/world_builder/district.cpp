@@ -63,7 +63,8 @@ void District::AddBoxTriangles(const Place& at, const V3& center, const V3& size
   static const int faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
                                   {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
   for (const auto& f : faces)
-    for (int t : {f[0], f[1], f[2], f[0], f[2], f[3]}) triangles_.push_back(base + t);
+    for (int t : {f[0], f[1], f[2], f[0], f[2], f[3]})
+      triangles_.push_back(base + t);
 }
 
 Json District::SceneObject() const {
@@ -75,13 +76,17 @@ Json District::SceneObject() const {
   }
   if (!triangles_.empty()) {
     Json vertices = Json::array();
-    for (const V3& v : vertices_) vertices.push_back(Vec(v));
+    for (const V3& v : vertices_)
+      vertices.push_back(Vec(v));
     AddComponent(o, {{"type", "MeshCollider"}, {"vertices", vertices}, {"triangles", triangles_}});
   }
-  for (const Json& n : named_) AddChild(o, n);
+  for (const Json& n : named_)
+    AddChild(o, n);
   return o;
 }
 
-Json District::MeshFile() const { return {{"parts", pieces_}}; }
+Json District::MeshFile() const {
+  return {{"parts", pieces_}};
+}
 
 }  // namespace worldbuilder

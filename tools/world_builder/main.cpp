@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
   for (const auto& [name, mesh] : files.meshes)
     ok = WriteFile(root / "meshes" / (name + ".json"), mesh.dump() + "\n") && ok;
   for (const auto& entry : worldbuilder::Palette())
-    ok = WriteFile(root / "materials" / (entry.name + ".json"), worldbuilder::MaterialJson(entry).dump(1) + "\n") && ok;
+    ok = WriteFile(root / "materials" / (entry.name + ".json"),
+                   worldbuilder::MaterialJson(entry).dump(1) + "\n") &&
+         ok;
   return ok ? 0 : 1;
 }

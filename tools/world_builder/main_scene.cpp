@@ -12,14 +12,16 @@ namespace {
 
 Json HelipadPaths(const Layout& l) {
   Json paths = Json::array();
-  for (const Helipad& h : l.helipads) paths.push_back("Helipads/" + h.name);
+  for (const Helipad& h : l.helipads)
+    paths.push_back("Helipads/" + h.name);
   return paths;
 }
 
 Json Atmosphere() {
   Json sun = Empty("Sun", {0, 500, 0});
   sun["rotation"] = Json::array({48, -35, 0});
-  AddComponent(sun, {{"type", "Light"}, {"kind", "Directional"}, {"color", "#fff1dc"}, {"intensity", 1.1}});
+  AddComponent(
+      sun, {{"type", "Light"}, {"kind", "Directional"}, {"color", "#fff1dc"}, {"intensity", 1.1}});
   Json settings = Empty("RenderSettings");
   AddComponent(settings, {{"type", "SceneRenderSettings"},
                           {"fog", true},
@@ -38,7 +40,8 @@ Json MenuCamera(const Layout& l) {
   const V3 pad = l.helipads[0].position;
   Json camera = Empty("MenuCamera", {pad.x - 40, pad.y + 18, pad.z - 45});
   camera["rotation"] = Json::array({16, 42, 0});
-  AddComponent(camera, {{"type", "Camera"}, {"fieldOfView", 55}, {"farClipPlane", 3500}, {"depth", -1}});
+  AddComponent(camera,
+               {{"type", "Camera"}, {"fieldOfView", 55}, {"farClipPlane", 3500}, {"depth", -1}});
   return camera;
 }
 
@@ -47,18 +50,31 @@ Json HelpCard() {
   Json help = Empty("HelpOverlay");
   AddComponent(help, {{"type", "HelpOverlay"}, {"panel", "HelpOverlay/Card"}});
   AddComponent(help, {{"type", "RectTransform"}});
-  AddComponent(help, {{"type", "CanvasScaler"}, {"uiScaleMode", "ScaleWithScreenSize"},
-                      {"referenceResolution", Json::array({1920, 1080})}, {"matchWidthOrHeight", 0.5}});
+  AddComponent(help, {{"type", "CanvasScaler"},
+                      {"uiScaleMode", "ScaleWithScreenSize"},
+                      {"referenceResolution", Json::array({1920, 1080})},
+                      {"matchWidthOrHeight", 0.5}});
   AddComponent(help, {{"type", "Canvas"}, {"sortingOrder", 100}});
   Json card = {{"name", "Card"}, {"active", false}};
-  AddComponent(card, {{"type", "RectTransform"}, {"anchorMin", Json::array({0.5, 0.5})},
-                      {"anchorMax", Json::array({0.5, 0.5})}, {"sizeDelta", Json::array({1100, 760})}});
-  AddComponent(card, {{"type", "Image"}, {"sprite", "ui/button"}, {"imageType", "Sliced"}, {"color", "#102233e6"}});
+  AddComponent(card, {{"type", "RectTransform"},
+                      {"anchorMin", Json::array({0.5, 0.5})},
+                      {"anchorMax", Json::array({0.5, 0.5})},
+                      {"sizeDelta", Json::array({1100, 760})}});
+  AddComponent(card, {{"type", "Image"},
+                      {"sprite", "ui/button"},
+                      {"imageType", "Sliced"},
+                      {"color", "#102233e6"}});
   Json text = {{"name", "Text"}};
-  AddComponent(text, {{"type", "RectTransform"}, {"anchorMin", Json::array({0, 0})}, {"anchorMax", Json::array({1, 1})},
+  AddComponent(text, {{"type", "RectTransform"},
+                      {"anchorMin", Json::array({0, 0})},
+                      {"anchorMax", Json::array({1, 1})},
                       {"sizeDelta", Json::array({-80, -60})}});
-  AddComponent(text, {{"type", "Text"}, {"font", "sans"}, {"fontSize", 40}, {"alignment", "UpperLeft"},
-                      {"color", "#ffffff"}, {"raycastTarget", false},
+  AddComponent(text, {{"type", "Text"},
+                      {"font", "sans"},
+                      {"fontSize", 40},
+                      {"alignment", "UpperLeft"},
+                      {"color", "#ffffff"},
+                      {"raycastTarget", false},
                       {"text",
                        "CONTROLS\n"
                        "W / S or Up / Down     nose down / up (walk)\n"
@@ -79,24 +95,26 @@ Json HelpCard() {
 
 Json Controllers(const Layout& l) {
   Json missions = Empty("MissionController");
-  AddComponent(missions, {
-      {"type", "MissionController"},
-      {"RescuePoints", PointPaths("RescuePoints", "RescuePoint", l.rescuePoints.size())},
-      {"WaterPoints", PointPaths("WaterPoints", "WaterPoint", l.waterPoints.size())},
-      {"HardPoints", PointPaths("HardPoints", "HardPoint", l.hardPoints.size())},
-      {"Helipads", HelipadPaths(l)},
-      {"hudCanvas", "template:hud"},
-      {"camerasTemplate", "template:camera_rig"},
-      {"CharacterToSpawn", "template:pilot"},
-      {"PointToSpawnSecretHelicopter", "SecretSpot"},
-      {"HelicopterLayer", 1 << 8},
-      {"MissionObjects", "MissionObjects"},
-      {"setaFather", "GuidanceArrow"},
-      {"arrowInGameImg", "GuidanceArrow/ArrowInGame"},
-      {"arrowInGameMat", Json::array({"world_arrow", "world_arrow_helipad"})},
-      {"GlassMat", "cockpit_glass"},
-      {"menuController", "MenuCanvas"},
-  });
+  AddComponent(
+      missions,
+      {
+          {"type", "MissionController"},
+          {"RescuePoints", PointPaths("RescuePoints", "RescuePoint", l.rescuePoints.size())},
+          {"WaterPoints", PointPaths("WaterPoints", "WaterPoint", l.waterPoints.size())},
+          {"HardPoints", PointPaths("HardPoints", "HardPoint", l.hardPoints.size())},
+          {"Helipads", HelipadPaths(l)},
+          {"hudCanvas", "template:hud"},
+          {"camerasTemplate", "template:camera_rig"},
+          {"CharacterToSpawn", "template:pilot"},
+          {"PointToSpawnSecretHelicopter", "SecretSpot"},
+          {"HelicopterLayer", 1 << 8},
+          {"MissionObjects", "MissionObjects"},
+          {"setaFather", "GuidanceArrow"},
+          {"arrowInGameImg", "GuidanceArrow/ArrowInGame"},
+          {"arrowInGameMat", Json::array({"world_arrow", "world_arrow_helipad"})},
+          {"GlassMat", "cockpit_glass"},
+          {"menuController", "MenuCanvas"},
+      });
   AddComponent(missions, {{"type", "AudioSource"}, {"playOnAwake", false}});
   Json menu = Empty("MenuCanvas");
   AddComponent(menu, {{"type", "MenuController"},
@@ -106,27 +124,43 @@ Json Controllers(const Layout& l) {
   // Enter. It hides with the menu when a flight starts and comes back with it.
   AddComponent(menu, {{"type", "QuickStart"}});
   AddComponent(menu, {{"type", "RectTransform"}});
-  AddComponent(menu, {{"type", "CanvasScaler"}, {"uiScaleMode", "ScaleWithScreenSize"},
-                      {"referenceResolution", Json::array({1920, 1080})}, {"matchWidthOrHeight", 0.5}});
+  AddComponent(menu, {{"type", "CanvasScaler"},
+                      {"uiScaleMode", "ScaleWithScreenSize"},
+                      {"referenceResolution", Json::array({1920, 1080})},
+                      {"matchWidthOrHeight", 0.5}});
   AddComponent(menu, {{"type", "Canvas"}, {"sortingOrder", 5}});
   auto label = [](const char* name, const char* text, float y, float size, const char* font) {
     Json o = {{"name", name}};
-    AddComponent(o, {{"type", "RectTransform"}, {"anchorMin", Json::array({0.5, 0.5})},
-                     {"anchorMax", Json::array({0.5, 0.5})}, {"anchoredPosition", Json::array({0, y})},
+    AddComponent(o, {{"type", "RectTransform"},
+                     {"anchorMin", Json::array({0.5, 0.5})},
+                     {"anchorMax", Json::array({0.5, 0.5})},
+                     {"anchoredPosition", Json::array({0, y})},
                      {"sizeDelta", Json::array({1400, size * 1.3})}});
-    AddComponent(o, {{"type", "Text"}, {"text", text}, {"font", font}, {"fontSize", size},
-                     {"alignment", "MiddleCenter"}, {"color", "#ffffff"}, {"raycastTarget", false}});
+    AddComponent(o, {{"type", "Text"},
+                     {"text", text},
+                     {"font", font},
+                     {"fontSize", size},
+                     {"alignment", "MiddleCenter"},
+                     {"color", "#ffffff"},
+                     {"raycastTarget", false}});
     return o;
   };
   AddChild(menu, label("Title", "ROTORCITY", 330, 120, "sans_bold"));
   AddChild(menu, label("Hint", "Enter or Fly: free flight   |   F1: controls", -430, 40, "sans"));
   Json fly = {{"name", "Fly"}};
-  AddComponent(fly, {{"type", "RectTransform"}, {"anchorMin", Json::array({0.5, 0.5})},
-                     {"anchorMax", Json::array({0.5, 0.5})}, {"anchoredPosition", Json::array({0, -300})},
+  AddComponent(fly, {{"type", "RectTransform"},
+                     {"anchorMin", Json::array({0.5, 0.5})},
+                     {"anchorMax", Json::array({0.5, 0.5})},
+                     {"anchoredPosition", Json::array({0, -300})},
                      {"sizeDelta", Json::array({360, 110})}});
-  AddComponent(fly, {{"type", "Image"}, {"sprite", "ui/button"}, {"imageType", "Sliced"}, {"color", "#e8772e"}});
-  AddComponent(fly, {{"type", "Button"},
-                     {"onClick", Json::array({{{"target", "MenuCanvas"}, {"component", "QuickStart"}, {"method", "Fly"}}})}});
+  AddComponent(
+      fly,
+      {{"type", "Image"}, {"sprite", "ui/button"}, {"imageType", "Sliced"}, {"color", "#e8772e"}});
+  AddComponent(
+      fly, {{"type", "Button"},
+            {"onClick",
+             Json::array(
+                 {{{"target", "MenuCanvas"}, {"component", "QuickStart"}, {"method", "Fly"}}})}});
   Json flyText = label("Label", "FLY", 0, 64, "sans_bold");
   flyText["components"][0]["sizeDelta"] = Json::array({360, 90});
   AddChild(fly, std::move(flyText));
@@ -172,8 +206,10 @@ WorldFiles BuildMainScene(std::uint64_t seed) {
   BuildLighthouse(layout, district("lighthouse"));
 
   Json objects = Json::array();
-  for (Json& o : Atmosphere()) objects.push_back(std::move(o));
-  for (Json& o : Controllers(layout)) objects.push_back(std::move(o));
+  for (Json& o : Atmosphere())
+    objects.push_back(std::move(o));
+  for (Json& o : Controllers(layout))
+    objects.push_back(std::move(o));
   objects.push_back(MenuCamera(layout));
   objects.push_back(BuildHelipads(layout, district("helipads")));
   objects.push_back(BuildSecretSpot(layout, district("helipads")));

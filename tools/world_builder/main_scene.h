@@ -11,7 +11,7 @@
 namespace worldbuilder {
 
 struct WorldFiles {
-  Json scene;  // scenes/Main.json: {"objects": [...]}
+  Json scene;                                        // scenes/Main.json: {"objects": [...]}
   std::vector<std::pair<std::string, Json>> meshes;  // meshes/<name>.json, one per district
 };
 

@@ -76,7 +76,8 @@ nlohmann::json ColorArray(const PaletteEntry& entry) {
   for (std::size_t i = 0; i * 2 + 1 < entry.color.size() && i < 4; ++i)
     std::sscanf(entry.color.c_str() + 1 + i * 2, "%2x", &v[i]);
   nlohmann::json c = nlohmann::json::array();
-  for (int i = 0; i < (v[3] == 255 ? 3 : 4); ++i) c.push_back(std::round(v[i] / 255.0 * 1000) / 1000);
+  for (int i = 0; i < (v[3] == 255 ? 3 : 4); ++i)
+    c.push_back(std::round(v[i] / 255.0 * 1000) / 1000);
   return c;
 }
 

@@ -14,9 +14,11 @@ constexpr double kPilotDistance = 14;  // the pilot starts this far from the pad
 Json Pad(const std::string& name, const V3& top, double yaw, District& marks) {
   Json pad = Empty(name, top);
   if (yaw != 0) pad["rotation"] = Json::array({0, Round(yaw), 0});
-  AddChild(pad, ColliderBox("Slab", {0, -kPadThickness / 2, 0}, {kPadSize, kPadThickness, kPadSize}));
+  AddChild(pad,
+           ColliderBox("Slab", {0, -kPadThickness / 2, 0}, {kPadSize, kPadThickness, kPadSize}));
   const Place at{top, yaw};
-  marks.Visual(at, "Cube", {0, -kPadThickness / 2, 0}, {kPadSize, kPadThickness, kPadSize}, "world_helipad");
+  marks.Visual(at, "Cube", {0, -kPadThickness / 2, 0}, {kPadSize, kPadThickness, kPadSize},
+               "world_helipad");
   marks.Visual(at, "Cylinder", {0, 0.01, 0}, {15, 0.01, 15}, "world_helipad_mark");
   marks.Visual(at, "Cylinder", {0, 0.02, 0}, {13.4, 0.01, 13.4}, "world_helipad");
   marks.Visual(at, "Cube", {-2.6, 0.04, 0}, {1.2, 0.02, 7}, "world_helipad_yellow");
@@ -55,15 +57,18 @@ Json BuildSecretSpot(const Layout& l, District& marks) {
   return Pad("SecretSpot", l.secretSpot, l.secretYaw, marks);
 }
 
-Json BuildPointList(const std::string& root, const std::string& item, const std::vector<V3>& points) {
+Json BuildPointList(const std::string& root, const std::string& item,
+                    const std::vector<V3>& points) {
   Json list = Empty(root);
-  for (std::size_t i = 0; i < points.size(); ++i) list["children"].push_back(Empty(Numbered(item, i), points[i]));
+  for (std::size_t i = 0; i < points.size(); ++i)
+    list["children"].push_back(Empty(Numbered(item, i), points[i]));
   return list;
 }
 
 Json PointPaths(const std::string& root, const std::string& item, std::size_t count) {
   Json paths = Json::array();
-  for (std::size_t i = 0; i < count; ++i) paths.push_back(root + "/" + Numbered(item, i));
+  for (std::size_t i = 0; i < count; ++i)
+    paths.push_back(root + "/" + Numbered(item, i));
   return paths;
 }
 

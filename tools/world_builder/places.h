@@ -12,7 +12,8 @@ Json BuildHelipads(const Layout& layout, District& marks);
 // "SecretSpot": where the second helicopter is parked, on a pad of its own.
 Json BuildSecretSpot(const Layout& layout, District& marks);
 // A root of named empty points: "RescuePoints" with "RescuePoint00", ...
-Json BuildPointList(const std::string& root, const std::string& item, const std::vector<V3>& points);
+Json BuildPointList(const std::string& root, const std::string& item,
+                    const std::vector<V3>& points);
 // Paths of the entries of a point list, for the controller's reference lists.
 Json PointPaths(const std::string& root, const std::string& item, std::size_t count);
 

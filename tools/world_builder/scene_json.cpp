@@ -9,7 +9,9 @@ double Round(double value, double step) {
   return r == 0 ? 0 : r;  // no "-0" in the file
 }
 
-Json Vec(const V3& v) { return Json::array({Round(v.x), Round(v.y), Round(v.z)}); }
+Json Vec(const V3& v) {
+  return Json::array({Round(v.x), Round(v.y), Round(v.z)});
+}
 
 Json Empty(const std::string& name, const V3& position) {
   Json o = {{"name", name}};
@@ -17,7 +19,9 @@ Json Empty(const std::string& name, const V3& position) {
   return o;
 }
 
-void AddChild(Json& parent, Json child) { parent["children"].push_back(std::move(child)); }
+void AddChild(Json& parent, Json child) {
+  parent["children"].push_back(std::move(child));
+}
 
 void AddComponent(Json& object, Json component) {
   object["components"].push_back(std::move(component));

@@ -23,7 +23,8 @@ void BuildTerrain(const Layout& l, engine::RandomGenerator& random, District& la
     if (harbour) shore = std::max(shore, l.harbourBasin.maxZ);
     const std::string id = std::to_string(c);
     if (harbour)
-      land.Named(kWorld, "Quay" + id, {cx, height / 2, shore + 30}, {kColumnWidth, height, 60}, "world_quay");
+      land.Named(kWorld, "Quay" + id, {cx, height / 2, shore + 30}, {kColumnWidth, height, 60},
+                 "world_quay");
     else
       land.Named(kWorld, "Beach" + id, {cx, height / 2, shore + kBeachDepth / 2},
                  {kColumnWidth, height, kBeachDepth}, "world_sand");
@@ -43,8 +44,9 @@ void BuildTerrain(const Layout& l, engine::RandomGenerator& random, District& la
     const double yaw = random.Range(0.0f, 90.0f);
     for (int t = 0; t < tiers; ++t) {
       const double rise = random.Range(18.0f, 40.0f);
-      land.Named(kWorld, "Hill" + std::to_string(h) + "_" + std::to_string(t), {x, base + rise / 2, z},
-                 {size, rise, size * 0.8}, t == tiers - 1 ? "world_rock" : "world_hill", yaw);
+      land.Named(kWorld, "Hill" + std::to_string(h) + "_" + std::to_string(t),
+                 {x, base + rise / 2, z}, {size, rise, size * 0.8},
+                 t == tiers - 1 ? "world_rock" : "world_hill", yaw);
       base += rise;
       size *= 0.62;
     }
@@ -62,7 +64,8 @@ void BuildSea(const Layout& l, District& sea) {
               {kColumnWidth, 1, 120}, "world_sea_shallow", 0, "Water");
   }
   const Rect& b = l.harbourBasin;
-  sea.Named(kWorld, "WaterHarbour", {(b.minX + b.maxX) / 2, kSeaLevel - 0.48, (b.minZ + b.maxZ) / 2},
+  sea.Named(kWorld, "WaterHarbour",
+            {(b.minX + b.maxX) / 2, kSeaLevel - 0.48, (b.minZ + b.maxZ) / 2},
             {b.maxX - b.minX, 1, b.maxZ - b.minZ}, "world_sea", 0, "Water");
 }
 
@@ -75,7 +78,8 @@ void BuildIsland(const Layout& l, engine::RandomGenerator& random, District& isl
   for (double yaw : {0.0, 45.0}) {
     const std::string turn = yaw == 0 ? "" : "45";
     island.Named(at, "IslandSand" + turn, slab, {d * 0.83, height, d * 0.83}, "world_sand", yaw);
-    island.Named(at, "IslandGrass" + turn, {0, slab.y + 0.15, 0}, {d * 0.6, height, d * 0.6}, "world_grass", yaw);
+    island.Named(at, "IslandGrass" + turn, {0, slab.y + 0.15, 0}, {d * 0.6, height, d * 0.6},
+                 "world_grass", yaw);
   }
   for (int i = 0; i < 14; ++i) {
     const double a = i * 0.45 + random.Range(0.0f, 0.3f);

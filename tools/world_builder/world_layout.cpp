@@ -7,7 +7,9 @@ namespace worldbuilder {
 
 namespace {
 
-int ColumnCount() { return static_cast<int>(2 * kWorldEdge / kColumnWidth); }
+int ColumnCount() {
+  return static_cast<int>(2 * kWorldEdge / kColumnWidth);
+}
 
 int ColumnOf(double x) {
   int c = static_cast<int>(std::floor((x + kWorldEdge) / kColumnWidth));
@@ -29,29 +31,34 @@ std::vector<double> PlanCoast(engine::RandomGenerator& random) {
 }
 
 void PlanHelipads(Layout& l) {
-  auto onCoast = [&](double x, double inland) { return V3{x, kGroundLevel, l.CoastAt(x) + inland}; };
-  l.helipads = {
-      {"Helipad00", {950, kGroundLevel, 150}, 0},                       // harbour heliport
-      {"Helipad01", {-330, kGroundLevel, 760}, 0},                      // downtown plaza
-      {"Helipad02", {420, kGroundLevel, 2250}, 90},                     // northern park
-      {"Helipad03", onCoast(-2600, 170), 0},                            // western beach
-      {"Helipad04", {l.hospital.x, l.hospital.y + l.hospitalHeight, l.hospital.z}, 0},  // hospital roof
-      {"Helipad05", onCoast(3400, 140), 270},                           // lighthouse point
-      {"Helipad06", {-2900, kGroundLevel, 3200}, 180},                  // hill country
-      {"Helipad07", {l.island.x, kGroundLevel, l.island.z}, 45},        // the island
+  auto onCoast = [&](double x, double inland) {
+    return V3{x, kGroundLevel, l.CoastAt(x) + inland};
   };
-  for (Helipad& h : l.helipads) h.position.y += 0.3;  // pads stand on a 0.3 m slab
+  l.helipads = {
+      {"Helipad00", {950, kGroundLevel, 150}, 0},    // harbour heliport
+      {"Helipad01", {-330, kGroundLevel, 760}, 0},   // downtown plaza
+      {"Helipad02", {420, kGroundLevel, 2250}, 90},  // northern park
+      {"Helipad03", onCoast(-2600, 170), 0},         // western beach
+      {"Helipad04",
+       {l.hospital.x, l.hospital.y + l.hospitalHeight, l.hospital.z},
+       0},                                                        // hospital roof
+      {"Helipad05", onCoast(3400, 140), 270},                     // lighthouse point
+      {"Helipad06", {-2900, kGroundLevel, 3200}, 180},            // hill country
+      {"Helipad07", {l.island.x, kGroundLevel, l.island.z}, 45},  // the island
+  };
+  for (Helipad& h : l.helipads)
+    h.position.y += 0.3;  // pads stand on a 0.3 m slab
 }
 
 void PlanPoints(Layout& l, engine::RandomGenerator& random) {
   // Land points: streets and squares downtown, parks, suburbs, beaches and hills.
   const V3 land[] = {
-      {-520, 0, 980},   {-140, 0, 1240},  {160, 0, 900},    {-700, 0, 1400},  {40, 0, 1600},
-      {-1200, 0, 900},  {-1500, 0, 1500}, {-2100, 0, 700},  {-2600, 0, 1400}, {-3300, 0, 900},
-      {600, 0, 1300},   {1100, 0, 900},   {1600, 0, 1500},  {2300, 0, 900},   {2900, 0, 1300},
-      {3600, 0, 700},   {-900, 0, 2400},  {-300, 0, 3000},  {900, 0, 3100},   {1800, 0, 2600},
-      {2700, 0, 2200},  {3500, 0, 2900},  {-1900, 0, 3500}, {-3600, 0, 2300}, {-4000, 0, 3800},
-      {1000, 0, 4000},  {2400, 0, 4100},  {-2400, 0, 4200}, {3900, 0, 4100},  {-600, 0, 4300},
+      {-520, 0, 980},  {-140, 0, 1240},  {160, 0, 900},    {-700, 0, 1400},  {40, 0, 1600},
+      {-1200, 0, 900}, {-1500, 0, 1500}, {-2100, 0, 700},  {-2600, 0, 1400}, {-3300, 0, 900},
+      {600, 0, 1300},  {1100, 0, 900},   {1600, 0, 1500},  {2300, 0, 900},   {2900, 0, 1300},
+      {3600, 0, 700},  {-900, 0, 2400},  {-300, 0, 3000},  {900, 0, 3100},   {1800, 0, 2600},
+      {2700, 0, 2200}, {3500, 0, 2900},  {-1900, 0, 3500}, {-3600, 0, 2300}, {-4000, 0, 3800},
+      {1000, 0, 4000}, {2400, 0, 4100},  {-2400, 0, 4200}, {3900, 0, 4100},  {-600, 0, 4300},
   };
   for (V3 p : land) {
     p.x += random.Range(-25.0f, 25.0f);
@@ -82,7 +89,9 @@ void PlanPoints(Layout& l, engine::RandomGenerator& random) {
 
 }  // namespace
 
-double Layout::CoastAt(double x) const { return coastZ[ColumnOf(x)]; }
+double Layout::CoastAt(double x) const {
+  return coastZ[ColumnOf(x)];
+}
 
 bool Layout::IsLand(double x, double z) const {
   if (harbourBasin.Contains(x, z)) return false;
@@ -92,7 +101,9 @@ bool Layout::IsLand(double x, double z) const {
 }
 
 bool Layout::KeepsClear(double x, double z, double radius) const {
-  auto far = [&](const V3& p, double clearance) { return std::hypot(p.x - x, p.z - z) >= radius + clearance; };
+  auto far = [&](const V3& p, double clearance) {
+    return std::hypot(p.x - x, p.z - z) >= radius + clearance;
+  };
   for (const Helipad& h : helipads)
     if (!far(h.position, 28)) return false;
   for (const V3& p : rescuePoints)

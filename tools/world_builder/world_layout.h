@@ -11,15 +11,17 @@
 
 namespace worldbuilder {
 
-constexpr double kFlyingArea = 4500;   // |x| and |z| of the flying area
-constexpr double kWorldEdge = 6000;    // land and sea reach a little beyond it
-constexpr double kSeaLevel = 8.5;      // under the 9 m crash height: water is never a pad
-constexpr double kGroundLevel = 10;    // the land surface, above the crash height
-constexpr double kColumnWidth = 250;   // land is laid in north-south strips this wide
+constexpr double kFlyingArea = 4500;  // |x| and |z| of the flying area
+constexpr double kWorldEdge = 6000;   // land and sea reach a little beyond it
+constexpr double kSeaLevel = 8.5;     // under the 9 m crash height: water is never a pad
+constexpr double kGroundLevel = 10;   // the land surface, above the crash height
+constexpr double kColumnWidth = 250;  // land is laid in north-south strips this wide
 
 struct Rect {
   double minX, maxX, minZ, maxZ;
-  bool Contains(double x, double z) const { return x >= minX && x <= maxX && z >= minZ && z <= maxZ; }
+  bool Contains(double x, double z) const {
+    return x >= minX && x <= maxX && z >= minZ && z <= maxZ;
+  }
 };
 
 struct Helipad {
@@ -32,9 +34,9 @@ struct Layout {
   std::vector<double> coastZ;  // shoreline per land strip, west to east
   Rect harbourBasin;           // water cut into the land
   Rect downtown;
-  V3 hospital;                 // foot of the hospital building
+  V3 hospital;  // foot of the hospital building
   double hospitalHeight = 30;
-  V3 island;                   // centre of the offshore island
+  V3 island;  // centre of the offshore island
   double islandRadius = 260;
   V3 secretSpot;
   double secretYaw = 0;

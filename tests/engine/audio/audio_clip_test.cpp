@@ -1,10 +1,10 @@
 #include "engine/audio/audio_clip.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 
@@ -13,7 +13,8 @@ namespace {
 
 std::vector<std::int16_t> Ramp(std::size_t n) {
   std::vector<std::int16_t> s(n);
-  for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<std::int16_t>(i * 100 - 20000);
+  for (std::size_t i = 0; i < n; ++i)
+    s[i] = static_cast<std::int16_t>(i * 100 - 20000);
   return s;
 }
 
@@ -103,7 +104,8 @@ TEST(WavFiles, FilesAreNamedAfterThemselvesAndMissingOnesSaySo) {
   const auto path = dir / "rotor_loop.wav";
   const auto bytes = EncodeWav(1, 8000, Ramp(16));
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   auto clip = LoadWavFile(path.string());
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->Name(), "rotor_loop");

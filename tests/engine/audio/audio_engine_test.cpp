@@ -2,10 +2,10 @@
 // card and no real time involved.
 #include "engine/audio/audio_engine.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 
@@ -178,18 +178,22 @@ TEST(SilentAudio, KeepsTimeSoWaitingForASoundStillWorks) {
   auto e = audio->CreateEmitter();
   e->SetClip(Sine(441, 1.0f));
   e->Play();
-  for (int i = 0; i < 30; ++i) audio->Update(0.02f);
+  for (int i = 0; i < 30; ++i)
+    audio->Update(0.02f);
   EXPECT_TRUE(e->IsPlaying());
   EXPECT_NEAR(e->Time(), 0.6f, 1e-4f);
   audio->SetPaused(true);
-  for (int i = 0; i < 30; ++i) audio->Update(0.02f);
+  for (int i = 0; i < 30; ++i)
+    audio->Update(0.02f);
   EXPECT_NEAR(e->Time(), 0.6f, 1e-4f);
   audio->SetPaused(false);
-  for (int i = 0; i < 21; ++i) audio->Update(0.02f);
+  for (int i = 0; i < 21; ++i)
+    audio->Update(0.02f);
   EXPECT_FALSE(e->IsPlaying());
   e->settings.loop = true;
   e->Play();
-  for (int i = 0; i < 60; ++i) audio->Update(0.02f);
+  for (int i = 0; i < 60; ++i)
+    audio->Update(0.02f);
   EXPECT_TRUE(e->IsPlaying());
   EXPECT_NEAR(e->Time(), 0.2f, 1e-3f);
 }

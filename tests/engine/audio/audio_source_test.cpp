@@ -1,11 +1,11 @@
 // AudioSource and AudioListener in a running engine, listened to through the loopback device.
 #include "engine/audio/audio_source.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_system.h"
@@ -22,7 +22,8 @@ constexpr double kDt = 1.0 / 60.0;
 std::vector<std::int16_t> SineSamples(float seconds) {
   std::vector<std::int16_t> s(static_cast<std::size_t>(seconds * kRate));
   for (std::size_t i = 0; i < s.size(); ++i)
-    s[i] = static_cast<std::int16_t>(std::lround(16000 * std::sin(2 * Math::kPi * 441 * i / kRate)));
+    s[i] =
+        static_cast<std::int16_t>(std::lround(16000 * std::sin(2 * Math::kPi * 441 * i / kRate)));
   return s;
 }
 
@@ -32,7 +33,8 @@ class AudioSourceTest : public ::testing::Test {
     system = engine.AddSystem(std::make_unique<AudioSystem>(AudioOutput::Loopback, kRate));
     if (system->Audio().IsSilent()) GTEST_SKIP() << "the sound library has no loopback device";
     folder = std::filesystem::temp_directory_path() /
-             ("rc_sounds_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("rc_sounds_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(folder);
     WriteWav("beep", 1.0f);
     WriteWav("blip", 0.1f);
@@ -46,7 +48,8 @@ class AudioSourceTest : public ::testing::Test {
     const auto samples = SineSamples(seconds);
     const auto bytes = EncodeWav(1, kRate, samples);
     std::ofstream(folder / (name + ".wav"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
 
   // One engine frame, then 0.1 s of sound after 0.05 s of settling: the RMS level of both
@@ -58,7 +61,8 @@ class AudioSourceTest : public ::testing::Test {
     std::vector<float> buf(static_cast<std::size_t>(0.1 * kRate) * 2);
     system->Audio().Render(buf);
     double sum = 0;
-    for (float v : buf) sum += v * v;
+    for (float v : buf)
+      sum += v * v;
     return static_cast<float>(std::sqrt(sum / (buf.size() / 2)));
   }
 
@@ -124,7 +128,8 @@ TEST_F(AudioSourceTest, FieldsActEachFrameAndOneShotsEndOnTheirOwn) {
   engine.Frame(kDt);
   EXPECT_FALSE(source->IsPlaying());
   EXPECT_LT(FrameAndListen(), 0.01f + 0.5f * full);
-  for (int i = 0; i < 10; ++i) engine.Frame(kDt);
+  for (int i = 0; i < 10; ++i)
+    engine.Frame(kDt);
   EXPECT_LT(FrameAndListen(), 1e-4f);
 }
 
@@ -150,7 +155,8 @@ TEST_F(AudioSourceTest, AMissingSoundIsOneLineAndSilence) {
   auto* source = go->AddComponent<AudioSource>();
   source->clip = "no_such_sound";
   source->Play();
-  for (int i = 0; i < 5; ++i) engine.Frame(kDt);
+  for (int i = 0; i < 5; ++i)
+    engine.Frame(kDt);
   EXPECT_FALSE(source->IsPlaying());
   EXPECT_EQ(Log::Count("no_such_sound"), 1u);
 }
@@ -161,7 +167,8 @@ TEST(BakedSounds, ClipsByNameComeFromTheSoundsFolderOfTheAssets) {
   std::filesystem::create_directories(assets / "sounds");
   const auto bytes = EncodeWav(1, kRate, SineSamples(0.25f));
   std::ofstream(assets / "sounds" / "Chime.wav", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   const std::string before = Resources::AssetsPath();
   Resources::SetAssetsPath(assets);
   Resources::ClearCache();
@@ -177,13 +184,16 @@ TEST(AudioSystemFallback, AnEngineWithoutAudioGetsASilentOneThatKeepsTime) {
   Engine engine;
   GameObject* go = engine.Scene().CreateObject("Starter");
   auto* source = go->AddComponent<AudioSource>();
-  source->clip = AudioClipRef(std::make_shared<AudioClip>("starter", 1, 1000, std::vector<std::int16_t>(500)));
+  source->clip =
+      AudioClipRef(std::make_shared<AudioClip>("starter", 1, 1000, std::vector<std::int16_t>(500)));
   source->Play();
   ASSERT_NE(engine.GetSystem<AudioSystem>(), nullptr);
   EXPECT_TRUE(engine.GetSystem<AudioSystem>()->Audio().IsSilent());
-  for (int i = 0; i < 20; ++i) engine.Frame(0.02);
+  for (int i = 0; i < 20; ++i)
+    engine.Frame(0.02);
   EXPECT_TRUE(source->IsPlaying());
-  for (int i = 0; i < 6; ++i) engine.Frame(0.02);
+  for (int i = 0; i < 6; ++i)
+    engine.Frame(0.02);
   EXPECT_FALSE(source->IsPlaying());  // the 0.5 s clip is over
 }
 

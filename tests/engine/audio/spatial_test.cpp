@@ -10,8 +10,9 @@ TEST(Spatial, RollOffIsFullWithinMinDistanceThenInverseUntilMaxDistance) {
     float distance, min, max, want;
   };
   const Case cases[] = {
-      {0, 100, 500, 1},     {50, 100, 500, 1},      {100, 100, 500, 1},
-      {150, 100, 500, 100.0f / 150}, {200, 100, 500, 0.5f}, {500, 100, 500, 0.2f},
+      {0, 100, 500, 1},       {50, 100, 500, 1},
+      {100, 100, 500, 1},     {150, 100, 500, 100.0f / 150},
+      {200, 100, 500, 0.5f},  {500, 100, 500, 0.2f},
       {5000, 100, 500, 0.2f},  // held at its level beyond maxDistance
       {10, 5, 2, 1},           // a maxDistance below minDistance counts as minDistance
   };

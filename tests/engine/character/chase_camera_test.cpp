@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/character/chase_camera.h"
 
 #include <cmath>
 
-#include "engine/character/chase_camera.h"
+#include <gtest/gtest.h>
+
 #include "engine/core/core.h"
 
 namespace {

@@ -1,12 +1,13 @@
 // The walking character and its input: camera-relative moves from the named axes, the ground
 // check, jumping, crouching, switching off, and the ragdoll switch.
-#include <gtest/gtest.h>
+#include "engine/character/walking_character.h"
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "engine/character/character_animator.h"
 #include "engine/character/ragdoll_parts.h"
-#include "engine/character/walking_character.h"
 #include "engine/character/walking_character_input.h"
 #include "engine/core/core.h"
 #include "engine/input/input.h"
@@ -50,7 +51,8 @@ class WalkingTest : public ::testing::Test {
   }
 
   void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Frame(kStep);
+    for (int i = 0; i < frames; ++i)
+      engine.Frame(kStep);
   }
   Vector3 Position() const { return character->transform().Position(); }
 
@@ -176,7 +178,8 @@ TEST_F(WalkingTest, SwitchedOffItSendsNoMoves) {
 TEST_F(WalkingTest, OnFirstRunIsInvokedOnce) {
   GameObject* go = MakeWalker();
   int calls = 0;
-  go->GetComponent<WalkingCharacterInput>()->onFirstRun.AddListener([&](const MessageArg&) { ++calls; });
+  go->GetComponent<WalkingCharacterInput>()->onFirstRun.AddListener(
+      [&](const MessageArg&) { ++calls; });
   Step(20);
   EXPECT_EQ(calls, 1);
 }
@@ -201,7 +204,7 @@ TEST_F(WalkingTest, RagdollPartsSwitchBetweenAnimationAndPhysics) {
   animator->hips = &hips->transform();
 
   RagdollParts parts = RagdollParts::Collect(*go);
-  ASSERT_EQ(parts.bodies.size(), 2u);  // the walker's own body is not a limb
+  ASSERT_EQ(parts.bodies.size(), 2u);            // the walker's own body is not a limb
   EXPECT_EQ(parts.capsuleColliders.size(), 1u);  // nor its walking capsule
   EXPECT_EQ(parts.boxColliders.size(), 1u);
   EXPECT_EQ(parts.joints.size(), 1u);

@@ -81,7 +81,8 @@ TEST_F(CoroutineTest, TimeScaleZeroHoldsGameWaitsOnlyAndNestedRoutinesChain) {
   EXPECT_EQ(runner->seen, (Strings{"parent.begin", "child.begin", "real"}));
   Time::SetTimeScale(1);
   Frames(7);
-  EXPECT_EQ(runner->seen, (Strings{"parent.begin", "child.begin", "real", "child.end", "parent.end"}));
+  EXPECT_EQ(runner->seen,
+            (Strings{"parent.begin", "child.begin", "real", "child.end", "parent.end"}));
 }
 
 TEST_F(CoroutineTest, StopsByHandleAllOnDeactivateAndOnDestroy) {

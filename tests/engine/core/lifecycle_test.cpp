@@ -17,7 +17,8 @@ TEST_F(LifecycleTest, RunsEachPhaseInOrderOverFramesAndSteps) {
   Calls().clear();
   // 0.05 s at a 0.02 s step: two physics steps this frame, one left over for the next.
   engine.Frame(0.05);
-  EXPECT_EQ(Calls(), (Strings{"p.Start", "p.FixedUpdate", "p.FixedUpdate", "p.Update", "p.LateUpdate"}));
+  EXPECT_EQ(Calls(),
+            (Strings{"p.Start", "p.FixedUpdate", "p.FixedUpdate", "p.Update", "p.LateUpdate"}));
   Calls().clear();
   engine.Frame(0.01);
   EXPECT_EQ(Calls(), (Strings{"p.FixedUpdate", "p.Update", "p.LateUpdate"}));

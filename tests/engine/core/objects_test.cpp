@@ -48,7 +48,8 @@ TEST_F(ObjectsTest, FindChildrenSiblingOrderTagsAndActiveLookups) {
 
   top->SetActive(false);
   EXPECT_EQ(GameObject::Find("Button"), nullptr) << "look-ups by name find only active objects";
-  EXPECT_EQ(root->transform().Find("Top/Button"), &btn->transform()) << "Transform.Find sees inactive";
+  EXPECT_EQ(root->transform().Find("Top/Button"), &btn->transform())
+      << "Transform.Find sees inactive";
   EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Sign").empty());
   EXPECT_EQ(w.FindWithTag("Sign", true).size(), 1u);
 
@@ -129,7 +130,8 @@ TEST_F(ObjectsTest, ReadWriteAndCallByPath) {
   EXPECT_EQ(*ReadFieldPath("Root/Heli(Clone)/Probe.offset.y", &err), 2.0);
   EXPECT_EQ(*ReadFieldPath("@Probe.label", &err), "p");
   EXPECT_EQ(*ReadFieldPath("Root/Heli(Clone)/GameObject.activeSelf", &err), true);
-  EXPECT_EQ(*ReadFieldPath("Root/Heli(Clone)/Transform.position", &err), Json::array({0.0, 0.0, 0.0}));
+  EXPECT_EQ(*ReadFieldPath("Root/Heli(Clone)/Transform.position", &err),
+            Json::array({0.0, 0.0, 0.0}));
   EXPECT_TRUE(WriteFieldPath("Root/Heli(Clone)/Probe.offset.z", 9, &err)) << err;
   EXPECT_FLOAT_EQ(p->offset.z, 9);
   EXPECT_TRUE(WriteFieldPath("@Probe.point", "Root", &err)) << err;

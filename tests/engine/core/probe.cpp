@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "probe.h"
+
+#include <gtest/gtest.h>
 
 namespace enginetest {
 RC_REGISTER_COMPONENT(Probe);

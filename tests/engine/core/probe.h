@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/core.h"
 
 namespace enginetest {
@@ -76,7 +78,8 @@ class EngineTest : public ::testing::Test {
     Log::ClearMemory();
   }
   void Frames(int n, double dt = 1.0 / 60.0) {
-    for (int i = 0; i < n; ++i) engine.Frame(dt);
+    for (int i = 0; i < n; ++i)
+      engine.Frame(dt);
   }
   Engine engine;
 };

@@ -18,8 +18,8 @@ TEST(FixedStepPlan, ConsumesWholeStepsAndCapsStalls) {
       {0.01, 0.01, 16, 1, 0.0},
       {0.0, 0.05, 16, 2, 0.01},
       {0.0, 0.0, 16, 0, 0.0},
-      {0.0, -1.0, 16, 0, 0.0},      // a clock going backwards runs nothing
-      {0.0, 1.0, 16, 16, 0.0},      // a stall: 16 steps, the rest dropped
+      {0.0, -1.0, 16, 0, 0.0},          // a clock going backwards runs nothing
+      {0.0, 1.0, 16, 16, 0.0},          // a stall: 16 steps, the rest dropped
       {0.02 - 1e-12, 0.0, 16, 1, 0.0},  // rounding does not lose a step
   };
   for (const auto& c : cases) {
@@ -96,8 +96,10 @@ TEST_F(TimeTest, TimersFireOnGameTimeKeepOvershootAndCancel) {
 TEST(TimerQueue, RepeatsKeepTheirOvershootAndCatchUpBoundedly) {
   TimerQueue q;
   int fired = 0;
-  q.Add(nullptr, "t", [&](const MessageArg&) { ++fired; }, 1.0, 1.0);
-  const std::pair<double, int> runs[] = {{0.5, 0}, {1.5, 1}, {2.0, 2}, {2.9, 2}, {3.0, 3}, {6.2, 6}};
+  q.Add(
+      nullptr, "t", [&](const MessageArg&) { ++fired; }, 1.0, 1.0);
+  const std::pair<double, int> runs[] = {{0.5, 0}, {1.5, 1}, {2.0, 2},
+                                         {2.9, 2}, {3.0, 3}, {6.2, 6}};
   for (auto [now, expected] : runs) {
     q.Run(now);
     EXPECT_EQ(fired, expected) << "at " << now;

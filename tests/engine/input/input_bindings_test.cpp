@@ -1,11 +1,11 @@
 #include "engine/input/input_bindings.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/input/input_state.h"
@@ -41,9 +41,9 @@ class BindingsFileTest : public ::testing::Test {
 
 TEST(Bindings, DefaultsCoverEveryNameTheGameReads) {
   const InputBindings d = DefaultBindings();
-  for (const char* name : {"Roll", "Pitch", "yaw", "Mouse X", "Mouse Y", "Horizontal", "Vertical",
-                           "Jump", "elevator", "aileron", "rudder", "Throttle", "Board", "Back",
-                           "Camera", "Help"})
+  for (const char* name :
+       {"Roll", "Pitch", "yaw", "Mouse X", "Mouse Y", "Horizontal", "Vertical", "Jump", "elevator",
+        "aileron", "rudder", "Throttle", "Board", "Back", "Camera", "Help"})
     EXPECT_NE(d.Find(name), nullptr) << name;
 }
 
@@ -81,24 +81,33 @@ TEST(Bindings, EachProblemIsOneLineAndTakesTheDefaultForWhatIsWrong) {
   const std::vector<Case> cases = {
       {"not json", "{ \"bindings\": { ", {"not valid JSON"}},
       {"no bindings object", "[1, 2]", {"no \"bindings\" object"}},
-      {"unknown key", R"({"bindings": {"Roll": {"positive": ["a", "hyper"]}}})",
+      {"unknown key",
+       R"({"bindings": {"Roll": {"positive": ["a", "hyper"]}}})",
        {"\"Roll\" \"positive\" unknown control \"hyper\"; using the default [\"a\", \"left\"]"}},
-      {"two unknown keys", R"({"bindings": {"yaw": {"negative": ["foo", "bar"]}}})",
+      {"two unknown keys",
+       R"({"bindings": {"yaw": {"negative": ["foo", "bar"]}}})",
        {"unknown control \"foo\"", "unknown control \"bar\""}},
-      {"wrong type", R"({"bindings": {"Jump": {"positive": "space"}}})",
+      {"wrong type",
+       R"({"bindings": {"Jump": {"positive": "space"}}})",
        {"\"Jump\" \"positive\" should be a list of control names"}},
-      {"negative gravity", R"({"bindings": {"Pitch": {"gravity": -2}}})",
+      {"negative gravity",
+       R"({"bindings": {"Pitch": {"gravity": -2}}})",
        {"\"Pitch\" \"gravity\" should be a number from 0 to 1e+06, not -2; using the default 3"}},
       {"dead zone of 1", R"({"bindings": {"Pitch": {"dead": 1}}})", {"\"Pitch\" \"dead\""}},
-      {"snap as text", R"({"bindings": {"Pitch": {"snap": "yes"}}})",
+      {"snap as text",
+       R"({"bindings": {"Pitch": {"snap": "yes"}}})",
        {"\"Pitch\" \"snap\" should be true or false; using the default true"}},
-      {"bad analog", R"({"bindings": {"Roll": {"analog": [{"control": "pad middle x"}]}}})",
+      {"bad analog",
+       R"({"bindings": {"Roll": {"analog": [{"control": "pad middle x"}]}}})",
        {"unknown analogue control \"pad middle x\""}},
-      {"unknown field", R"({"bindings": {"Roll": {"inverted": true}}})",
+      {"unknown field",
+       R"({"bindings": {"Roll": {"inverted": true}}})",
        {"unknown field \"inverted\" ignored"}},
-      {"unknown name", R"({"bindings": {"Rol": {"positive": ["q"]}}})",
+      {"unknown name",
+       R"({"bindings": {"Rol": {"positive": ["q"]}}})",
        {"\"Rol\" is not an input the game reads; ignored"}},
-      {"binding not an object", R"({"bindings": {"Roll": 5}})",
+      {"binding not an object",
+       R"({"bindings": {"Roll": 5}})",
        {"\"Roll\" should be an object of fields"}},
   };
   const InputBindings defaults = DefaultBindings();
@@ -107,8 +116,10 @@ TEST(Bindings, EachProblemIsOneLineAndTakesTheDefaultForWhatIsWrong) {
     const InputBindings got = ParseBindings(c.text, "my.json");
     EXPECT_EQ(got, defaults) << c.name;  // every case above is wholly wrong where it differs
     EXPECT_EQ(Log::Lines().size(), c.lines.size()) << c.name;
-    for (const char* line : c.lines) EXPECT_EQ(Log::Count(line), 1u) << c.name << ": " << line;
-    for (const auto& line : Log::Lines()) EXPECT_NE(line.find("my.json"), std::string::npos);
+    for (const char* line : c.lines)
+      EXPECT_EQ(Log::Count(line), 1u) << c.name << ": " << line;
+    for (const auto& line : Log::Lines())
+      EXPECT_NE(line.find("my.json"), std::string::npos);
   }
 }
 

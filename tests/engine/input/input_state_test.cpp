@@ -1,8 +1,8 @@
 #include "engine/input/input_state.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -19,7 +19,8 @@ struct EdgeFrame {
 std::vector<EdgeFrame> RunKey(InputState& in, const std::vector<std::vector<bool>>& feedsPerFrame) {
   std::vector<EdgeFrame> frames;
   for (const auto& feeds : feedsPerFrame) {
-    for (bool down : feeds) in.SetKey(KeyCode::E, down);
+    for (bool down : feeds)
+      in.SetKey(KeyCode::E, down);
     in.BeginFrame(kDt);
     frames.push_back({in.GetKey(KeyCode::E), in.GetKeyDown(KeyCode::E), in.GetKeyUp(KeyCode::E)});
   }
@@ -42,9 +43,7 @@ TEST(InputEdges, KeyEdgesLastOneFrameAndQuickTapsAreNotLost) {
       {"repeated down while held",
        {{true}, {true}, {true}},
        {{true, true, false}, {true, false, false}, {true, false, false}}},
-      {"release with nothing held",
-       {{false}, {}},
-       {{false, false, false}, {false, false, false}}},
+      {"release with nothing held", {{false}, {}}, {{false, false, false}, {false, false, false}}},
   };
   for (const auto& c : cases) {
     InputState in;
@@ -101,7 +100,8 @@ TEST(InputAxes, KeysRampBySensitivityFallByGravityAndSnapThroughZero) {
     raw.push_back(in.GetAxisRaw("Pitch"));
   };
   in.SetKey(KeyCode::W, true);
-  for (int i = 0; i < 4; ++i) frame();  // 0.3 0.6 0.9 1.0
+  for (int i = 0; i < 4; ++i)
+    frame();  // 0.3 0.6 0.9 1.0
   in.SetKey(KeyCode::W, false);
   frame();  // 0.7
   in.SetKey(KeyCode::S, true);
@@ -131,15 +131,15 @@ TEST(InputAxes, BothDirectionsHeldCancelAndTheAlternateKeyWorks) {
 
 TEST(InputAxes, StrongestSourceWinsAndSticksHaveADeadZone) {
   struct Case {
-    float stick;        // left stick y
-    bool key;           // S held (Pitch -1 raw)
+    float stick;  // left stick y
+    bool key;     // S held (Pitch -1 raw)
     float wantRaw;
   };
   const std::vector<Case> cases = {
-      {0.1f, false, 0.0f},                    // inside the 0.15 dead zone
-      {1.0f, false, 1.0f},                    // full travel stays full
-      {0.575f, false, 0.5f},                  // (0.575 - 0.15) / 0.85
-      {0.5f, true, -1.0f},                    // the key pushes further
+      {0.1f, false, 0.0f},    // inside the 0.15 dead zone
+      {1.0f, false, 1.0f},    // full travel stays full
+      {0.575f, false, 0.5f},  // (0.575 - 0.15) / 0.85
+      {0.5f, true, -1.0f},    // the key pushes further
       {-1.0f, false, -1.0f},
   };
   for (const auto& c : cases) {

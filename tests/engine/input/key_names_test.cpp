@@ -12,13 +12,25 @@ TEST(KeyNames, StepNamesMapToKeys) {
     KeyCode code;
   };
   const Case cases[] = {
-      {"w", KeyCode::W},           {"A", KeyCode::A},         {"space", KeyCode::Space},
-      {"escape", KeyCode::Escape}, {"esc", KeyCode::Escape},  {"e", KeyCode::E},
-      {"c", KeyCode::C},           {"F1", KeyCode::F1},       {"f12", KeyCode::F12},
-      {"up", KeyCode::UpArrow},    {"left", KeyCode::LeftArrow},
-      {"left shift", KeyCode::LeftShift}, {"Left Ctrl", KeyCode::LeftControl},
-      {"1", KeyCode::Alpha1},      {"0", KeyCode::Alpha0},    {"/", KeyCode::Slash},
-      {"[5]", KeyCode::Keypad5},   {"enter", KeyCode::Return}, {"page up", KeyCode::PageUp},
+      {"w", KeyCode::W},
+      {"A", KeyCode::A},
+      {"space", KeyCode::Space},
+      {"escape", KeyCode::Escape},
+      {"esc", KeyCode::Escape},
+      {"e", KeyCode::E},
+      {"c", KeyCode::C},
+      {"F1", KeyCode::F1},
+      {"f12", KeyCode::F12},
+      {"up", KeyCode::UpArrow},
+      {"left", KeyCode::LeftArrow},
+      {"left shift", KeyCode::LeftShift},
+      {"Left Ctrl", KeyCode::LeftControl},
+      {"1", KeyCode::Alpha1},
+      {"0", KeyCode::Alpha0},
+      {"/", KeyCode::Slash},
+      {"[5]", KeyCode::Keypad5},
+      {"enter", KeyCode::Return},
+      {"page up", KeyCode::PageUp},
   };
   for (const auto& c : cases) {
     auto code = KeyCodeFromName(c.name);

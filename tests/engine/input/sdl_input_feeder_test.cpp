@@ -70,7 +70,8 @@ TEST(SdlKeyMap, SymbolsAndPlacesMapToKeys) {
       {0x0446, SDL_SCANCODE_W, KeyCode::W},  // Cyrillic letter on the W key: by place
       {SDLK_VOLUMEUP, SDL_SCANCODE_VOLUMEUP, KeyCode::None},
   };
-  for (const auto& c : cases) EXPECT_EQ(KeyCodeFromSdl(c.sym, c.scancode), c.want) << c.sym;
+  for (const auto& c : cases)
+    EXPECT_EQ(KeyCodeFromSdl(c.sym, c.scancode), c.want) << c.sym;
 }
 
 TEST_F(FeederTest, MousePositionsBecomePixelsFromTheBottomLeft) {
@@ -139,7 +140,8 @@ TEST_F(FeederTest, AGamepadDrivesTheSameNamedAxes) {
   auto pump = [&] {
     SDL_PumpEvents();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) feeder.Feed(e);
+    while (SDL_PollEvent(&e))
+      feeder.Feed(e);
   };
   pump();
   SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));

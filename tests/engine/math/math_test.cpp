@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/math/math.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(Rotation, PositiveAnglesFollowTheGameConventions) {
 }
 
 TEST(Rotation, EulerReadsBackInZeroTo360) {
-  const Vector3 cases[] = {{0, 0, 0},    {10, 20, 30},  {350, 5, 270}, {45, 180, 0},
+  const Vector3 cases[] = {{0, 0, 0},     {10, 20, 30},   {350, 5, 270}, {45, 180, 0},
                            {80, 300, 10}, {0, 359.5f, 0}, {30, 0, 200},  {275, 90, 45}};
   for (const Vector3& e : cases) {
     Vector3 back = Quat::ToEuler(Quat::Euler(e));
@@ -33,9 +33,11 @@ TEST(Rotation, EulerReadsBackInZeroTo360) {
       EXPECT_LT(back[i], 360.0f);
     }
     // Same rotation either way (Euler triples are not unique, rotations are).
-    EXPECT_LT(Quat::Angle(Quat::Euler(back), Quat::Euler(e)), 0.01f) << e.x << "," << e.y << "," << e.z;
+    EXPECT_LT(Quat::Angle(Quat::Euler(back), Quat::Euler(e)), 0.01f)
+        << e.x << "," << e.y << "," << e.z;
   }
-  ExpectNear(Quat::ToEuler(Quat::Euler(-10, -20, -30)), {350, 340, 330}, 1e-3f, "negative angles wrap");
+  ExpectNear(Quat::ToEuler(Quat::Euler(-10, -20, -30)), {350, 340, 330}, 1e-3f,
+             "negative angles wrap");
   // Straight down: the roll folds into the yaw and the rotation is kept.
   Quaternion down = Quat::Euler(90, 30, 20);
   EXPECT_LT(Quat::Angle(Quat::Euler(Quat::ToEuler(down)), down), 0.05f);
@@ -47,7 +49,8 @@ TEST(Rotation, LookFromToSlerpAndTowards) {
   ExpectNear(Quat::LookRotation({0, 1, 0}) * Vec::kForward, {0, 1, 0}, 1e-5f, "look along up");
   EXPECT_EQ(Quat::LookRotation({0, 0, 0}), Quat::Identity());
   ExpectNear(Quat::FromToRotation({1, 0, 0}, {0, 0, 1}) * Vec::kRight, {0, 0, 1}, 1e-5f, "from-to");
-  ExpectNear(Quat::FromToRotation({1, 0, 0}, {-1, 0, 0}) * Vec::kRight, {-1, 0, 0}, 1e-5f, "opposite");
+  ExpectNear(Quat::FromToRotation({1, 0, 0}, {-1, 0, 0}) * Vec::kRight, {-1, 0, 0}, 1e-5f,
+             "opposite");
   Quaternion a = Quat::Euler(0, 0, 0), b = Quat::Euler(0, 90, 0);
   EXPECT_NEAR(Quat::Angle(a, Quat::Slerp(a, b, 0.5f)), 45, 1e-3);
   EXPECT_NEAR(Quat::Angle(a, Quat::Slerp(a, b, 2.0f)), 90, 1e-3) << "clamped";
@@ -59,7 +62,8 @@ TEST(Scalar, MoveTowardsLerpApproximatelyAndAngles) {
     float current, target, maxDelta, expected;
   };
   const Case moves[] = {{0, 10, 3, 3}, {0, 10, 20, 10}, {5, -5, 2, 3}, {1, 1, 5, 1}};
-  for (const auto& c : moves) EXPECT_FLOAT_EQ(Math::MoveTowards(c.current, c.target, c.maxDelta), c.expected);
+  for (const auto& c : moves)
+    EXPECT_FLOAT_EQ(Math::MoveTowards(c.current, c.target, c.maxDelta), c.expected);
   EXPECT_FLOAT_EQ(Math::Lerp(0, 10, 1.5f), 10);
   EXPECT_FLOAT_EQ(Math::Lerp(0, 10, -1), 0);
   EXPECT_FLOAT_EQ(Math::LerpUnclamped(0, 10, 1.5f), 15);

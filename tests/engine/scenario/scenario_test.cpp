@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/core.h"
 #include "engine/input/input.h"
@@ -29,7 +29,8 @@ class ScenarioTest : public ::testing::Test {
     int code = engine::RunScenario(Json::parse(text), engine, out, 1.0 / 60.0);
     Outcome r{code, {}};
     std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) r.lines.push_back(Json::parse(line));
+    for (std::string line; std::getline(in, line);)
+      r.lines.push_back(Json::parse(line));
     return r;
   }
   engine::Engine engine;
@@ -58,7 +59,8 @@ TEST_F(ScenarioTest, FailedAndUnresolvedExpectationsExitOneAndNameThePath) {
     ]})");
   EXPECT_EQ(r.code, 1);
   std::string all;
-  for (const Json& l : r.lines) all += l.dump() + "\n";
+  for (const Json& l : r.lines)
+    all += l.dump() + "\n";
   EXPECT_NE(all.find("no object Nowhere"), std::string::npos) << all;
   EXPECT_EQ(r.lines.back()["summary"]["failures"], 2) << all;
 }
@@ -72,7 +74,8 @@ TEST_F(ScenarioTest, UntilWaitsWhileAPathDoesNotResolveYet) {
     }
   };
   engine.Scene().CreateObject("R")->AddComponent<Renamer>();
-  Outcome r = Play(R"({"steps": [{"until": {"Clock/ClockProbe.onceCount": 0}, "timeout": 1}, {"expect": {"Time.frameCount": 10}}]})");
+  Outcome r = Play(
+      R"({"steps": [{"until": {"Clock/ClockProbe.onceCount": 0}, "timeout": 1}, {"expect": {"Time.frameCount": 10}}]})");
   EXPECT_EQ(r.code, 0) << r.lines.back().dump();
 }
 

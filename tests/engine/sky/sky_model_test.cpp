@@ -1,11 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "engine/sky/sky_model.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 using namespace engine;
 
-float Luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+float Luminance(const Color& c) {
+  return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
 
 SkyState At(float hour, int day = 21, int month = 3, WeatherMix w = {}) {
   SkyInputs in;
@@ -25,8 +27,8 @@ TEST(SkyModel, HourTable) {
   };
   // Around the equinox.
   const Row rows[] = {
-      {0, -40, -25, 0, 0, 0},    {3, -35, -15, 0, 0, 1},     {6, -3, 3, 0.2f, 0.6f, 1},
-      {9, 35, 50, 1, 1, 1},      {12, 55, 70, 1, 1, 0},      {15, 35, 50, 1, 1, -1},
+      {0, -40, -25, 0, 0, 0},      {3, -35, -15, 0, 0, 1},   {6, -3, 3, 0.2f, 0.6f, 1},
+      {9, 35, 50, 1, 1, 1},        {12, 55, 70, 1, 1, 0},    {15, 35, 50, 1, 1, -1},
       {18, -3, 3, 0.2f, 0.6f, -1}, {21, -35, -15, 0, 0, -1}, {24, -40, -25, 0, 0, 0},
   };
   for (const Row& r : rows) {
@@ -63,9 +65,9 @@ TEST(SkyModel, HourTable) {
 TEST(SkyModel, SeasonsShiftTheDayMildly) {
   SkyState juneNoon = At(12, 21, 6), decNoon = At(12, 21, 12);
   EXPECT_GT(juneNoon.SunElevation, decNoon.SunElevation + 20);
-  EXPECT_GT(At(6, 21, 6).SunElevation, 3);     // up before six in summer
-  EXPECT_LT(At(6, 21, 12).SunElevation, -3);   // still down in winter
-  EXPECT_LT(At(5, 21, 6).SunElevation, 0);     // but not by five
+  EXPECT_GT(At(6, 21, 6).SunElevation, 3);    // up before six in summer
+  EXPECT_LT(At(6, 21, 12).SunElevation, -3);  // still down in winter
+  EXPECT_LT(At(5, 21, 6).SunElevation, 0);    // but not by five
   EXPECT_EQ(SkyModel::DayOfYear(31, 12, 2016), 366);
   EXPECT_EQ(SkyModel::DaysInMonth(2, 2000), 29);
   EXPECT_EQ(SkyModel::DaysInMonth(2, 1900), 28);

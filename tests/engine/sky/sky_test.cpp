@@ -1,10 +1,11 @@
+#include "engine/sky/sky.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
-#include "engine/sky/sky.h"
 
 namespace {
 using namespace engine;
@@ -18,7 +19,8 @@ class SkyTest : public ::testing::Test {
   }
   // One second in four frames (a single long frame would be capped by the engine).
   void Second() {
-    for (int i = 0; i < 4; ++i) engine.Frame(0.25);
+    for (int i = 0; i < 4; ++i)
+      engine.Frame(0.25);
   }
   Engine engine;
 };
@@ -152,14 +154,15 @@ TEST_F(SkyTest, AppliesToTheRenderSettingsTheSunAndTheMainCamera) {
   EXPECT_EQ(sun->intensity, s.LightIntensity);
   EXPECT_EQ(camera->backgroundColor, s.HorizonColor);
   // The light not named "Sun" is left alone.
-  EXPECT_NEAR(glm::distance(fill->transform().Forward(),
-                            Quat::Euler(30, 0, 0) * Vec::kForward), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(fill->transform().Forward(), Quat::Euler(30, 0, 0) * Vec::kForward), 0,
+              1e-5f);
   EXPECT_EQ(fillLight->intensity, 1.0f);
 
   // Without a "Sun", the first directional light is the sun.
   DestroyImmediate(sunObject);
   sky->Hour = 15;
-  for (int i = 0; i < 40; ++i) engine.Frame(0.05);
+  for (int i = 0; i < 40; ++i)
+    engine.Frame(0.05);
   EXPECT_NEAR(glm::distance(fill->transform().Forward(), sky->State().LightDirection), 0, 1e-4f);
 }
 

@@ -35,9 +35,9 @@ TEST(CameraFadeGl, DrawsOverThePictureAndUnderTheUi) {
   engine.Frame(0.25);  // half way
   render::Image img = system->Capture();
   std::uint32_t mid = rgb(img, 48, 16);
-  EXPECT_NEAR(static_cast<int>(mid >> 16), 128, 3);       // red, half covering...
-  EXPECT_NEAR(static_cast<int>(mid & 0xff), 127, 3);      // ...the blue sky
-  EXPECT_EQ(rgb(img, 8, 16), 0x00ff00u);                   // the UI stays on top
+  EXPECT_NEAR(static_cast<int>(mid >> 16), 128, 3);   // red, half covering...
+  EXPECT_NEAR(static_cast<int>(mid & 0xff), 127, 3);  // ...the blue sky
+  EXPECT_EQ(rgb(img, 8, 16), 0x00ff00u);              // the UI stays on top
   engine.Frame(0.25);
   engine.Frame(0.25);
   img = system->Capture();

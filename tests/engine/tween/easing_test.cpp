@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/tween/easing.h"
 
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/log.h"
-#include "engine/tween/easing.h"
 
 namespace {
 using engine::Ease;
@@ -74,10 +75,14 @@ TEST(Easing, NamesAsDataFilesSpellThem) {
     Ease ease;
   };
   const Case cases[] = {
-      {"linear", Ease::Linear},         {"easeInOutSine", Ease::InOutSine},
-      {"easeOutQuad", Ease::OutQuad},   {"EASEINCUBIC", Ease::InCubic},
-      {"InOutBack", Ease::InOutBack},   {"spring", Ease::Spring},
-      {"punch", Ease::Punch},           {"easeOutBounce", Ease::OutBounce},
+      {"linear", Ease::Linear},
+      {"easeInOutSine", Ease::InOutSine},
+      {"easeOutQuad", Ease::OutQuad},
+      {"EASEINCUBIC", Ease::InCubic},
+      {"InOutBack", Ease::InOutBack},
+      {"spring", Ease::Spring},
+      {"punch", Ease::Punch},
+      {"easeOutBounce", Ease::OutBounce},
       {"ease_in_out_expo", Ease::InOutExpo},
   };
   for (const Case& c : cases) {

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/tween/tween.h"
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/core.h"
 #include "engine/tween/camera_fade.h"
-#include "engine/tween/tween.h"
 #include "engine/tween/tween_system.h"
 
 namespace {
@@ -27,7 +28,8 @@ class TweenTest : public ::testing::Test {
   void SetUp() override { Log::ClearMemory(); }
   // Quarter-second frames add up exactly, so times in the tests are exact too.
   void Frames(int n, double dt = 0.25) {
-    for (int i = 0; i < n; ++i) engine.Frame(dt);
+    for (int i = 0; i < n; ++i)
+      engine.Frame(dt);
   }
   GameObject* Make(const char* name, Vector3 at = {0, 0, 0}) {
     GameObject* go = engine.Scene().CreateObject(name);
@@ -41,7 +43,8 @@ TEST_F(TweenTest, MoveReachesItsTargetExactlyAtItsTime) {
   GameObject* box = Make("Box", {1, 2, 3});
   bool completed = false;
   Tween::Move(box->transform(), {11, -8, 3}, 1.0f).OnComplete([&] { completed = true; });
-  for (int i = 0; i < 59; ++i) engine.Frame(1.0 / 60.0);
+  for (int i = 0; i < 59; ++i)
+    engine.Frame(1.0 / 60.0);
   Vector3 p = box->transform().Position();
   EXPECT_GT(p.x, 10.5f);
   EXPECT_LT(p.x, 11.0f);
@@ -58,7 +61,7 @@ TEST_F(TweenTest, HalfwayWithEaseAndDelay_StartReadWhenTheDelayEnds) {
   Frames(2);  // 0.5 s of the delay
   EXPECT_EQ(box->transform().Position().y, 0);
   box->transform().SetPosition({5, 2, 7});  // moved by other code during the delay
-  Frames(6);                                 // delay over, then 1 s of 2
+  Frames(6);                                // delay over, then 1 s of 2
   Vector3 p = box->transform().Position();
   EXPECT_FLOAT_EQ(p.y, 2 + 8 * 0.25f);  // eased: a quarter of the way
   EXPECT_EQ(p.x, 5);                    // one axis only
@@ -77,13 +80,10 @@ TEST_F(TweenTest, LoopKinds) {
   };
   const Case cases[] = {
       {"once", 1, LoopType::Restart, {{1, 0.25f}, {3, 0.75f}, {4, 1}, {8, 1}}, false},
-      {"restart x3", 3, LoopType::Restart, {{1, 0.25f}, {5, 0.25f}, {11, 0.75f}, {12, 1}},
-       false},
-      {"ping-pong x2", 2, LoopType::PingPong, {{1, 0.25f}, {5, 0.75f}, {7, 0.25f}, {8, 0}},
-       false},
+      {"restart x3", 3, LoopType::Restart, {{1, 0.25f}, {5, 0.25f}, {11, 0.75f}, {12, 1}}, false},
+      {"ping-pong x2", 2, LoopType::PingPong, {{1, 0.25f}, {5, 0.75f}, {7, 0.25f}, {8, 0}}, false},
       {"ping-pong x3", 3, LoopType::PingPong, {{6, 0.5f}, {10, 0.5f}, {12, 1}}, false},
-      {"ping-pong for ever", -1, LoopType::PingPong, {{5, 0.75f}, {401, 0.25f}, {406, 0.5f}},
-       true},
+      {"ping-pong for ever", -1, LoopType::PingPong, {{5, 0.75f}, {401, 0.25f}, {406, 0.5f}}, true},
       {"restart for ever", -1, LoopType::Restart, {{5, 0.25f}, {403, 0.75f}}, true},
   };
   for (const Case& c : cases) {
@@ -178,9 +178,9 @@ TEST_F(TweenTest, DestroyedTargetsEndQuietly) {
   bool destroyed = false;
   Tween::Value(0.0f, 1.0f, 1.0f, [&](float) { updatesAfterDestroy += destroyed; }).SetTarget(*a);
   Frames(1);
-  Destroy(a);                         // at the end of the frame
-  DestroyImmediate(receiver);         // the object stays, the faded component goes
-  Frames(1);                          // A still moves in this frame, and goes at its end
+  Destroy(a);                  // at the end of the frame
+  DestroyImmediate(receiver);  // the object stays, the faded component goes
+  Frames(1);                   // A still moves in this frame, and goes at its end
   destroyed = true;
   Frames(7);
   EXPECT_EQ(updatesAfterDestroy, 0);
@@ -258,11 +258,11 @@ TEST_F(TweenTest, CameraFadeOutAndBackIn) {
     engine.Frame(dt);
     alphas.push_back(CameraFade::Alpha());
   }
-  EXPECT_NEAR(alphas[0], 0.5f, 1e-4f);   // 0.05 s
-  EXPECT_NEAR(alphas[1], 1.0f, 1e-4f);   // 0.10 s
-  EXPECT_NEAR(alphas[3], 1.0f, 1e-4f);   // 0.20 s: the second starts from opaque
-  EXPECT_NEAR(alphas[6], 0.5f, 1e-4f);   // 0.35 s
-  EXPECT_NEAR(alphas[9], 0.0f, 1e-4f);   // 0.50 s
+  EXPECT_NEAR(alphas[0], 0.5f, 1e-4f);  // 0.05 s
+  EXPECT_NEAR(alphas[1], 1.0f, 1e-4f);  // 0.10 s
+  EXPECT_NEAR(alphas[3], 1.0f, 1e-4f);  // 0.20 s: the second starts from opaque
+  EXPECT_NEAR(alphas[6], 0.5f, 1e-4f);  // 0.35 s
+  EXPECT_NEAR(alphas[9], 0.0f, 1e-4f);  // 0.50 s
   EXPECT_EQ(CameraFade::Color(), Color::Black());
 
   // A fade that starts while another runs ends that one: its completion never comes.
@@ -322,7 +322,8 @@ TEST(TweenFrames, ATweenMadeDuringAFrameFirstMovesOnTheNext) {
   EXPECT_EQ(box->transform().Position().x, 0);
   engine.Frame(0.25);
   EXPECT_EQ(box->transform().Position().x, 1);
-  for (int i = 0; i < 3; ++i) engine.Frame(0.25);
+  for (int i = 0; i < 3; ++i)
+    engine.Frame(0.25);
   EXPECT_EQ(box->transform().Position().x, 4);
 }
 

@@ -1,11 +1,11 @@
 // The flight controls: the on-screen stick, the tilt filter and calibration, the stick-and-tilt
 // handler, the throttle relay and the control-mode toggle.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/core.h"
 #include "engine/input/input.h"
@@ -14,25 +14,25 @@
 #include "engine/prefs/scratch_folder.h"
 #include "engine/ui/pointer_events.h"
 #include "game/flight/calibration_manager.h"
-#include "game/flight/chopper_controller.h"
 #include "game/flight/change_controller_type.h"
-#include "toolkit/device_platform.h"
+#include "game/flight/chopper_controller.h"
 #include "game/flight/helicopter.h"
 #include "game/flight/joystick.h"
 #include "game/flight/joystick_manche.h"
 #include "game/flight/throttle_controller.h"
 #include "game/hud/hud_widgets.h"
 #include "game/missions/mission_controller.h"
+#include "toolkit/device_platform.h"
 
 namespace controlstest {
 namespace {
 
 using namespace engine;
 using game::CalibrationManager;
-using toolkit::DevicePlatform;
-using toolkit::RuntimePlatform;
 using game::Joystick;
 using game::JoystickManche;
+using toolkit::DevicePlatform;
+using toolkit::RuntimePlatform;
 
 constexpr float kStep = 0.02f;
 constexpr double kFrame = 0.02;  // exactly one physics step per frame
@@ -52,7 +52,8 @@ class ControlsTest : public ::testing::Test {
     CurrentInput().Reset();
   }
   void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
+    for (int i = 0; i < frames; ++i)
+      engine.Frame(kFrame);
   }
 
   Engine engine;
@@ -89,15 +90,13 @@ class StickTest : public ControlsTest {
 TEST_F(StickTest, DragOffsetsAreTruncatedTowardZeroAndClampedToTheRange) {
   ASSERT_EQ(stick->m_StartPos, (Vector3{200, 150, 0}));
   struct Case {
-    Vector2 by;      // pointer offset from the rest position
-    Vector3 knob;    // newPos
-    float x, y;      // published axes
+    Vector2 by;    // pointer offset from the rest position
+    Vector3 knob;  // newPos
+    float x, y;    // published axes
   };
   const Case cases[] = {
-      {{250, 0}, {100, 0, 0}, 1, 0},
-      {{37.9f, 0}, {37, 0, 0}, 0.37f, 0},
-      {{-37.9f, 0}, {-37, 0, 0}, -0.37f, 0},
-      {{-400, 99.99f}, {-100, 99, 0}, -1, 0.99f},
+      {{250, 0}, {100, 0, 0}, 1, 0},         {{37.9f, 0}, {37, 0, 0}, 0.37f, 0},
+      {{-37.9f, 0}, {-37, 0, 0}, -0.37f, 0}, {{-400, 99.99f}, {-100, 99, 0}, -1, 0.99f},
       {{0.6f, -0.6f}, {0, 0, 0}, 0, 0},
   };
   for (const Case& c : cases) {
@@ -179,15 +178,16 @@ TEST_F(ControlsTest, TheFilterHalvesTowardEachNewReading) {
 TEST_F(ControlsTest, BeforeCalibrationOnlyTheRawRollActsAndCalibrationMakesTheHoldNeutral) {
   // Held tilted toward the player by 30 degrees, and rolled a little.
   const float s = std::sin(30 * Math::kDeg2Rad), c = std::cos(30 * Math::kDeg2Rad);
-  for (int i = 0; i < 40; ++i) CalibrationManager::Filter({0.3f, -s, -c});
+  for (int i = 0; i < 40; ++i)
+    CalibrationManager::Filter({0.3f, -s, -c});
   Vector3 tilt = CalibrationManager::FixedAcceleration();
   EXPECT_NEAR(tilt.x, CalibrationManager::accel.x, 1e-6f);  // roll: the filtered raw value
   EXPECT_EQ(tilt.y, 0);                                     // zero matrix: no pitch yet
 
   CalibrationManager::Calibrate();
   tilt = CalibrationManager::FixedAcceleration();
-  EXPECT_NEAR(tilt.y, 0, 1e-4f);   // the way it is held is level now
-  EXPECT_NEAR(tilt.z, -1, 1e-4f);  // and "face up"
+  EXPECT_NEAR(tilt.y, 0, 1e-4f);                            // the way it is held is level now
+  EXPECT_NEAR(tilt.z, -1, 1e-4f);                           // and "face up"
   EXPECT_NEAR(tilt.x, CalibrationManager::accel.x, 1e-6f);  // roll is never calibrated
 }
 
@@ -305,7 +305,8 @@ class ModeToggleTest : public ControlsTest {
     std::stringstream text;
     text << in.rdbuf();
     const Json file = Json::parse(text.str(), nullptr, false);
-    if (file.is_discarded() || !file.contains("keys") || !file["keys"].contains("Control")) return -1;
+    if (file.is_discarded() || !file.contains("keys") || !file["keys"].contains("Control"))
+      return -1;
     return file["keys"]["Control"].value("int", -1);
   }
 

@@ -1,9 +1,9 @@
 // The engine half of the flight model: the timed start-up, the sound objects, the per-step
 // mix, the starter's swell, smoke sizing and the ground dust odds; and the rotor visuals.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/core.h"
@@ -14,12 +14,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/flight/chopper_controller.h"
-#include "toolkit/quality_settings.h"
 #include "game/flight/exhaust_gasses.h"
 #include "game/flight/ground_dust.h"
 #include "game/flight/rotor_manager.h"
 #include "game/flight/rotor_script.h"
 #include "game/missions/mission_controller.h"
+#include "toolkit/quality_settings.h"
 
 namespace enginetest_flight {
 namespace {
@@ -51,12 +51,14 @@ class EngineStartTest : public ::testing::Test {
   ~EngineStartTest() override { toolkit::QualitySettings::SetQualityLevel(savedQuality_); }
 
   void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
+    for (int i = 0; i < frames; ++i)
+      engine.Frame(kFrame);
   }
   void Seconds(float s) { Step(static_cast<int>(s / kFrame + 0.5)); }
   int ChildrenNamed(const std::string& name) const {
     int n = 0;
-    for (Transform* child : heli->transform().Children()) n += child->gameObject().Name() == name;
+    for (Transform* child : heli->transform().Children())
+      n += child->gameObject().Name() == name;
     return n;
   }
 
@@ -81,7 +83,8 @@ TEST_F(EngineStartTest, TheStartUpRunsInTimedStages) {
   EXPECT_FALSE(chopper->propellerIdle);
 
   Seconds(2.0f);  // 2.2 s: the loops start silent and the rotor creeps to 20 % of idle
-  for (const char* loop : {"EngineIdle", "EngineHard", "EngineHardG"}) EXPECT_EQ(ChildrenNamed(loop), 1) << loop;
+  for (const char* loop : {"EngineIdle", "EngineHard", "EngineHardG"})
+    EXPECT_EQ(ChildrenNamed(loop), 1) << loop;
   ASSERT_TRUE(chopper->engineIdleSource);
   EXPECT_TRUE(chopper->engineIdleSource->loop);
   EXPECT_TRUE(chopper->propellerIdle);
@@ -112,11 +115,9 @@ TEST_F(EngineStartTest, TheSoundMixSettlesOnTheThrottlesLevels) {
     float idlePitch, idleVolume, powerPitch, powerVolume, diveVolume;
   };
   const Case cases[] = {
-      {0.45f, 0, 0.8f, 0.24f, 0.8f, 0.24f, 0.075f},
-      {0.95f, 0, 1, 0.24f, 1, 0.3f, 0.075f},
+      {0.45f, 0, 0.8f, 0.24f, 0.8f, 0.24f, 0.075f}, {0.95f, 0, 1, 0.24f, 1, 0.3f, 0.075f},
       {1.0f, 10, 1, 0.24f, 1, 0.3f, 0.12f},  // nose 10 degrees down at full power
-      {1.0f, -20, 1, 0.24f, 1, 0.3f, 0.075f},
-      {0.05f, 0, 0.8f, 0.15f, 0.8f, 0.15f, 0.075f},
+      {1.0f, -20, 1, 0.24f, 1, 0.3f, 0.075f},       {0.05f, 0, 0.8f, 0.15f, 0.8f, 0.15f, 0.075f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.throttle << " at pitch " << c.pitchRate);
@@ -141,12 +142,14 @@ TEST_F(EngineStartTest, WithThePowerOffTheLoopsFadeToTheStarterFloor) {
   EXPECT_FLOAT_EQ(chopper->engineIdleSource->volume, 0.05f);  // up to the floor at once
   EXPECT_FLOAT_EQ(chopper->engineHardGSource->volume, 0.007f);
   EXPECT_FLOAT_EQ(chopper->engineHardSource->volume, 0.007f);
-  for (int i = 0; i < 5; ++i) chopper->EngineSoundStep(0.02f);
+  for (int i = 0; i < 5; ++i)
+    chopper->EngineSoundStep(0.02f);
   EXPECT_FLOAT_EQ(chopper->engineHardGSource->volume, 0);
 
   // Holding the starter swells the floor from 0.05 to 0.12 over 70 frames; letting go brings it
   // back the same way.
-  for (int i = 0; i < 69; ++i) chopper->engineStarterPressed(true);
+  for (int i = 0; i < 69; ++i)
+    chopper->engineStarterPressed(true);
   EXPECT_LT(chopper->minSound, 0.12f);
   chopper->engineStarterPressed(true);
   EXPECT_NEAR(chopper->minSound, 0.12f, 1e-5f);
@@ -154,7 +157,8 @@ TEST_F(EngineStartTest, WithThePowerOffTheLoopsFadeToTheStarterFloor) {
   EXPECT_FLOAT_EQ(chopper->minSound, 0.12f);
   chopper->EngineSoundStep(0.02f);
   EXPECT_NEAR(chopper->engineIdleSource->volume, 0.12f, 1e-5f);
-  for (int i = 0; i < 200; ++i) chopper->engineStarterPressed(false);
+  for (int i = 0; i < 200; ++i)
+    chopper->engineStarterPressed(false);
   EXPECT_FLOAT_EQ(chopper->minSound, 0.05f);
 }
 
@@ -174,7 +178,8 @@ TEST_F(EngineStartTest, SwitchingOffTwiceLeavesOneShutDownSoundAndDestroySoundsR
   Step();
   chopper->destroySounds();
   Step();
-  for (const char* loop : {"EngineIdle", "EngineHard", "EngineHardG"}) EXPECT_EQ(ChildrenNamed(loop), 0) << loop;
+  for (const char* loop : {"EngineIdle", "EngineHard", "EngineHardG"})
+    EXPECT_EQ(ChildrenNamed(loop), 0) << loop;
   EXPECT_FALSE(chopper->engineIdleSource);
 }
 
@@ -197,11 +202,13 @@ class DustTest : public EngineStartTest {
   }
   int DustCount() {
     int n = 0;
-    for (GameObject* root : engine.Scene().Roots()) n += root->Name() == "GroundDustTemplate(Clone)";
+    for (GameObject* root : engine.Scene().Roots())
+      n += root->Name() == "GroundDustTemplate(Clone)";
     return n;
   }
   int DustFrom(int calls) {
-    for (int i = 0; i < calls; ++i) chopper->SmokeInstantiating();
+    for (int i = 0; i < calls; ++i)
+      chopper->SmokeInstantiating();
     return DustCount();
   }
   GameObject* dust = nullptr;
@@ -212,7 +219,8 @@ TEST_F(DustTest, DustOddsFollowTheQualityLevel) {
     int quality;
     int minCount, maxCount;  // out of 400 chances
   };
-  const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 70, 130}, {3, 70, 130}, {4, 165, 235}, {6, 165, 235}};
+  const Case cases[] = {{0, 0, 0},    {1, 0, 0},     {2, 70, 130},
+                        {3, 70, 130}, {4, 165, 235}, {6, 165, 235}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quality);
     toolkit::QualitySettings::SetQualityLevel(c.quality);
@@ -272,7 +280,8 @@ TEST_F(DustTest, StartingTheEngineTwiceKeepsOneSmokeRepetition) {
   EXPECT_LT(made, 32);  // two repetitions would make about 40
 }
 
-// --- Rotors ---------------------------------------------------------------------------------------
+// --- Rotors
+// ---------------------------------------------------------------------------------------
 
 class RotorTest : public EngineStartTest {
  protected:
@@ -285,7 +294,8 @@ class RotorTest : public EngineStartTest {
     for (const char* name : {"Sharp", "Blur"}) {
       GameObject* part = engine.Scene().CreateObject(name, &blades->transform());
       auto* renderer = part->AddComponent<MeshRenderer>();
-      renderer->materials = {std::make_shared<render::Material>(), std::make_shared<render::Material>()};
+      renderer->materials = {std::make_shared<render::Material>(),
+                             std::make_shared<render::Material>()};
       (std::string(name) == "Sharp" ? set->slow : set->fast) = renderer;
     }
     manager = rotor->AddComponent<game::RotorManager>();
@@ -321,8 +331,10 @@ TEST_F(RotorTest, TheBladesSpinAndBlurWithTheRotorSpeed) {
     }
     // 20 degrees per second per percent: 10 steps of 0.02 s.
     const float turned = Quat::Angle(before, rotor->transform().LocalRotation());
-    EXPECT_NEAR(turned, std::fmod(c.rpm * 20 * 0.2f, 360.0f) > 180 ? 360 - std::fmod(c.rpm * 20 * 0.2f, 360.0f)
-                                                                      : std::fmod(c.rpm * 20 * 0.2f, 360.0f),
+    EXPECT_NEAR(turned,
+                std::fmod(c.rpm * 20 * 0.2f, 360.0f) > 180
+                    ? 360 - std::fmod(c.rpm * 20 * 0.2f, 360.0f)
+                    : std::fmod(c.rpm * 20 * 0.2f, 360.0f),
                 0.1f);
   }
 }
@@ -368,7 +380,9 @@ TEST_F(EngineStartTest, ExhaustSmokeIsLightAtLowPowerHeavyAtHighAndNoneWhenFast)
     float speed;
     bool light, heavy;
   };
-  const Case cases[] = {{0.1f, 0, true, false}, {0.8f, 0, false, true}, {0.8f, 20, false, false},
+  const Case cases[] = {{0.1f, 0, true, false},
+                        {0.8f, 0, false, true},
+                        {0.8f, 20, false, false},
                         {0.25f, 0, false, false}};
   heli->GetComponent<Rigidbody>()->useGravity = false;
   for (const Case& c : cases) {

@@ -57,7 +57,8 @@ class FlightTest : public ::testing::Test {
 
   // One frame of exactly one physics step: the step runs before the frame's Update.
   void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Frame(kStep);
+    for (int i = 0; i < frames; ++i)
+      engine.Frame(kStep);
   }
 
   // The engine running with the rotor spun up, so the throttle is taken as set.

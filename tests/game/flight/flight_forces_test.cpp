@@ -119,7 +119,7 @@ TEST_F(FlightForcesTest, RotationsAreAppliedAboutTheHelicoptersOwnAxesEachStep) 
   chopper->engineRunning = true;
   body->useGravity = false;
   bridge->inputAileron = 1;  // a full command is one degree per step
-  Step();  // the bridge hands it over after the step
+  Step();                    // the bridge hands it over after the step
   Step();
   EXPECT_NEAR(Math::DeltaAngle(0, transform().LocalEulerAngles().z), 1, 1e-3);
   bridge->inputAileron = 0;

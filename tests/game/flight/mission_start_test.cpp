@@ -122,12 +122,14 @@ class MissionStartTest : public ::testing::Test {
     body->useGravity = false;
     chopper = heli->AddComponent<ChopperController>();
     info = heli->AddComponent<AircraftInfoHelicopter>();
-    for (int i = 0; i < 3; ++i) figures.push_back(Child(heli, "pilotoHigh"));
+    for (int i = 0; i < 3; ++i)
+      figures.push_back(Child(heli, "pilotoHigh"));
     missions->HelicopterInGame = heli;
   }
 
   void Frames(int n, double dt = 0.02) {
-    for (int i = 0; i < n; ++i) engine.Frame(dt);
+    for (int i = 0; i < n; ++i)
+      engine.Frame(dt);
   }
   HudCanvasScript* Hud() const { return missions->hudCanvasScript.Get(); }
   GameObject* HudChild(const char* path) const {
@@ -163,12 +165,15 @@ TEST_F(MissionStartTest, MissionStartBringsUpTheFlight) {
   EXPECT_NEAR(missions->distanceFinal, Vec::Distance({100, 11, 200}, {300, 10, 900}), 1e-3);
 
   ASSERT_TRUE(missions->SpawnedChar);
-  EXPECT_LT(Vec::Distance(missions->SpawnedChar->transform().Position(), spawn->transform().Position()), 1e-4);
+  EXPECT_LT(
+      Vec::Distance(missions->SpawnedChar->transform().Position(), spawn->transform().Position()),
+      1e-4);
   ASSERT_TRUE(missions->InstantiatedCam);
   EXPECT_EQ(missions->cameraToShake, missions->InstantiatedCam);
   const Vector3 behind = spawn->transform().Position() - spawn->transform().Forward() * 3.0f;
   EXPECT_LT(Vec::Distance(missions->InstantiatedCam->transform().Position(), behind), 1e-3);
-  EXPECT_EQ(missions->InstantiatedCam->GetComponent<CameraManager>()->followTarget, missions->SpawnedChar);
+  EXPECT_EQ(missions->InstantiatedCam->GetComponent<CameraManager>()->followTarget,
+            missions->SpawnedChar);
   ASSERT_TRUE(missions->SecretChopperSpawned);
   EXPECT_EQ(missions->SecretChopperSpawned->transform().Position(), (Vector3{-3000, 10.3f, 2000}));
 
@@ -188,7 +193,8 @@ TEST_F(MissionStartTest, MissionStartBringsUpTheFlight) {
   EXPECT_FALSE(missions->arrowInGameImg->ActiveSelf());
 
   EXPECT_FALSE(body->isKinematic);
-  Frames(100);  // 2 s: the HUD has seated the pilot, so only the parked secret helicopter holds still
+  Frames(
+      100);  // 2 s: the HUD has seated the pilot, so only the parked secret helicopter holds still
   EXPECT_TRUE(missions->SpawnedChar->GetComponent<PlayerInteraction>()->InHelicopter);
   EXPECT_FALSE(body->isKinematic);
   EXPECT_TRUE(missions->SecretChopperSpawned->GetComponent<Rigidbody>()->isKinematic);
@@ -229,12 +235,14 @@ TEST_F(MissionStartTest, FreeFlightLeavesMissionPartsAlone) {
   EXPECT_TRUE(Hud()->Manche->ActiveSelf());
   EXPECT_EQ(chopper->joystick.Get(), Hud()->Manche->GetComponentInChildren<Joystick>(true));
   // The rig is spawned where its template stands, then follows the pilot.
-  EXPECT_EQ(missions->InstantiatedCam->GetComponent<CameraManager>()->followTarget, missions->SpawnedChar);
+  EXPECT_EQ(missions->InstantiatedCam->GetComponent<CameraManager>()->followTarget,
+            missions->SpawnedChar);
   ASSERT_TRUE(missions->SecretChopperSpawned);
 
   Frames(110);
   int figuresLeft = 0;
-  for (Transform* child : heli->transform().Children()) figuresLeft += child->gameObject().Name() == "pilotoHigh";
+  for (Transform* child : heli->transform().Children())
+    figuresLeft += child->gameObject().Name() == "pilotoHigh";
   EXPECT_EQ(figuresLeft, 3) << "the cockpit figures stay in free flight";
   EXPECT_FALSE(body->isKinematic) << "free flight does not park the flown helicopter";
 }
@@ -269,7 +277,7 @@ TEST_F(MissionStartTest, AttitudeIndicatorFollowsPitchAndBank) {
   missions->FreeFly = true;
   missions->GameStart();
   heli->transform().SetRotation(Quat::Euler(-12, 0, 20));  // nose up, banked left
-  engine.Frame(0.001);  // a frame without a physics step
+  engine.Frame(0.001);                                     // a frame without a physics step
   Transform* ladder = missions->angularrect.Get();
   ASSERT_TRUE(ladder);
   EXPECT_NEAR(ladder->LocalPosition().y, -12, 1e-3);
@@ -303,7 +311,8 @@ TEST_F(MissionStartTest, ArrowPointsAtTheHelipadForPassengerFlights) {
     MissionModes mode;
     const char* material;
   };
-  for (const Case& c : {Case{MissionModes::ExtinguishFire, "objective"}, Case{MissionModes::TransportVIP, "helipad"},
+  for (const Case& c : {Case{MissionModes::ExtinguishFire, "objective"},
+                        Case{MissionModes::TransportVIP, "helipad"},
                         Case{MissionModes::TransportPresident, "helipad"}}) {
     SCOPED_TRACE(c.material);
     missions->missionLevel = static_cast<int>(c.mode);

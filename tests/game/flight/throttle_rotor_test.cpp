@@ -24,7 +24,10 @@ TEST_F(ThrottleRotorTest, LargeThrottleJumpsAreTakenInTenthsSmallOnesAtOnce) {
     std::vector<float> frames;  // motorInput after each frame
   };
   const Case cases[] = {
-      {"0 to 1 reaches 1 in nine frames", 0, 1, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 1}},
+      {"0 to 1 reaches 1 in nine frames",
+       0,
+       1,
+       {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 1}},
       {"1 to 0.5 comes down in tenths", 1, 0.5f, {0.9f, 0.8f, 0.7f, 0.5f}},
       {"within 0.2 the target is taken at once", 0.5f, 0.7f, {0.7f, 0.7f}},
       {"just over 0.2 takes one step first", 0.5f, 0.75f, {0.6f, 0.75f}},

@@ -32,7 +32,8 @@ class ProgressProbe : public Component {
   }
   void LateUpdate() override {
     if (!text || !bar) return;
-    const std::string now = text->Text() + " " + std::to_string(static_cast<int>(bar->fillAmount * 100 + 0.5f));
+    const std::string now =
+        text->Text() + " " + std::to_string(static_cast<int>(bar->fillAmount * 100 + 0.5f));
     if (Seen().empty() || Seen().back() != now) Seen().push_back(now);
   }
 };
@@ -75,9 +76,12 @@ class LoadingSceneTest : public ::testing::Test {
   }
   // Runs frames until the active scene changes (at most `seconds` of 1/60 s frames).
   void RunUntilLoaded(std::size_t count, double seconds = 3) {
-    for (int i = 0; i < seconds * 60 && loaded.size() < count; ++i) engine.Frame(1.0 / 60);
+    for (int i = 0; i < seconds * 60 && loaded.size() < count; ++i)
+      engine.Frame(1.0 / 60);
   }
-  toolkit::LoggingAdverts& Adverts() { return static_cast<toolkit::LoggingAdverts&>(toolkit::Ads()); }
+  toolkit::LoggingAdverts& Adverts() {
+    return static_cast<toolkit::LoggingAdverts&>(toolkit::Ads());
+  }
 
   Engine engine;
   std::vector<std::string> loaded;
@@ -118,7 +122,8 @@ TEST_F(LoadingSceneTest, WaitsARealThirdOfASecondEvenWhenPaused) {
   toolkit::QZTools::PauseGame(true);
   game::QZLoadingScene::nextSceneName = "EngineClockTest";
   BuildLoadingScreen();
-  for (int i = 0; i < 18; ++i) engine.Frame(1.0 / 60);
+  for (int i = 0; i < 18; ++i)
+    engine.Frame(1.0 / 60);
   EXPECT_TRUE(loaded.empty());
   RunUntilLoaded(1, 0.2);
   EXPECT_EQ(loaded, (std::vector<std::string>{"EngineClockTest"}));
@@ -128,7 +133,8 @@ TEST_F(LoadingSceneTest, WaitsARealThirdOfASecondEvenWhenPaused) {
 TEST_F(LoadingSceneTest, MissingSceneEndsAtOneHundredPercent) {
   game::QZLoadingScene::nextSceneName = "NoSuchScene";
   BuildLoadingScreen();
-  for (int i = 0; i < 40; ++i) engine.Frame(1.0 / 60);
+  for (int i = 0; i < 40; ++i)
+    engine.Frame(1.0 / 60);
   EXPECT_TRUE(loaded.empty());
   EXPECT_EQ(Seen().back(), "100% 100");
   EXPECT_TRUE(Log::Contains("Scene NoSuchScene not found"));
@@ -137,9 +143,11 @@ TEST_F(LoadingSceneTest, MissingSceneEndsAtOneHundredPercent) {
 TEST_F(LoadingSceneTest, ABuildWithOneSceneLoadsNothing) {
   engine.Scenes().SetBuildList({"LoadingScene"});
   BuildLoadingScreen();
-  for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60);
+  for (int i = 0; i < 60; ++i)
+    engine.Frame(1.0 / 60);
   EXPECT_TRUE(loaded.empty());
-  EXPECT_TRUE(Log::Contains("[QZTOOLS ERROR] Cena (1) não encontrada... só existe uma cena ativa no Build Settings!!"));
+  EXPECT_TRUE(Log::Contains(
+      "[QZTOOLS ERROR] Cena (1) não encontrada... só existe uma cena ativa no Build Settings!!"));
   EXPECT_EQ(Seen(), (std::vector<std::string>{"0% 0"}));
 }
 
@@ -152,7 +160,8 @@ TEST_F(LoadingSceneTest, QualityIsChosenFromTheMachineOnlyAtLevelSix) {
   EXPECT_GE(facts.processorCount, 1);
   EXPECT_EQ(loading->overallQuality, game::AutomaticQualityLevel(facts));
   EXPECT_EQ(toolkit::QualitySettings::GetQualityLevel(), loading->overallQuality);
-  for (const char* line : {"SystemInfo.systemMemorySize: ", "SystemInfo.graphicsMemorySize: ", "vram: ", "cpus: "})
+  for (const char* line :
+       {"SystemInfo.systemMemorySize: ", "SystemInfo.graphicsMemorySize: ", "vram: ", "cpus: "})
     EXPECT_EQ(Log::Count(line), 1u) << line;
 
   // A level already chosen stays.
@@ -172,7 +181,8 @@ TEST_F(LoadingSceneTest, PhonesTurnAntiAliasingOffAfterTheSwitch) {
   engine.Scene().Clear(true);
   toolkit::QualitySettings::SetQualityLevel(toolkit::QualitySettings::kAutomatic);
   BuildLoadingScreen();
-  EXPECT_EQ(toolkit::QualitySettings::AntiAliasing(), toolkit::QualitySettings::Current().antiAliasing);
+  EXPECT_EQ(toolkit::QualitySettings::AntiAliasing(),
+            toolkit::QualitySettings::Current().antiAliasing);
 }
 
 TEST_F(LoadingSceneTest, PermissionAnswersShowTheRightDialogs) {
@@ -184,7 +194,8 @@ TEST_F(LoadingSceneTest, PermissionAnswersShowTheRightDialogs) {
   ASSERT_EQ(roots.size(), 4u);
   auto* permissions = roots[3]->GetComponent<game::QZAndroidPermissions>();
   engine.Frame(1.0 / 60);
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(roots[i]->ActiveSelf()) << "dialogs start hidden";
+  for (int i = 0; i < 3; ++i)
+    EXPECT_FALSE(roots[i]->ActiveSelf()) << "dialogs start hidden";
 
   const struct {
     bool granted;

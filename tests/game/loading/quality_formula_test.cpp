@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "game/state/quality_formula.h"
 
 #include <limits>
 
+#include <gtest/gtest.h>
+
 #include "game/state/loading_text.h"
-#include "game/state/quality_formula.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ TEST(QualityFormula, TableOfDevices) {
       {"tiny phone clamps at 0", {256, 128, 1, 320, 240}, 0},
       {"no screen at all", {4096, 0, 4, 0, 0}, 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(game::AutomaticQualityLevel(c.facts), c.level) << c.device;
+  for (const auto& c : cases)
+    EXPECT_EQ(game::AutomaticQualityLevel(c.facts), c.level) << c.device;
   EXPECT_EQ(game::ScreenPenalty(2073600), 0);
   EXPECT_EQ(game::ScreenPenalty(2073599), 1);
   EXPECT_EQ(game::ScreenPenalty(921599), 2);
@@ -39,10 +41,16 @@ TEST(QualityFormula, TableOfDevices) {
 
 TEST(LoadingText, ProgressIsAWholePercentWithGrouping) {
   const std::pair<float, const char*> cases[] = {
-      {0.0f, "0%"},   {0.9f, "90%"}, {1.0f, "100%"},     {0.004f, "0%"},
-      {0.456f, "46%"}, {12.345f, "1,235%"}, {std::numeric_limits<float>::quiet_NaN(), "0%"},
+      {0.0f, "0%"},
+      {0.9f, "90%"},
+      {1.0f, "100%"},
+      {0.004f, "0%"},
+      {0.456f, "46%"},
+      {12.345f, "1,235%"},
+      {std::numeric_limits<float>::quiet_NaN(), "0%"},
   };
-  for (const auto& [progress, text] : cases) EXPECT_EQ(game::ProgressText(progress), text) << progress;
+  for (const auto& [progress, text] : cases)
+    EXPECT_EQ(game::ProgressText(progress), text) << progress;
   EXPECT_EQ(game::VersionLine(5), "V2.8.2 (28226) Q5");
   EXPECT_EQ(game::VersionLine(0), "V2.8.2 (28226) Q0");
 }

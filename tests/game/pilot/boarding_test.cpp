@@ -33,7 +33,8 @@ TEST_F(PilotTest, FarFromAnyHelicopterTheFlownOneIsBoardedWhereverItIs) {
   // In the seat, 1 m below the seat marker along his own up axis.
   EXPECT_EQ(pilotObject->transform().Parent(), &flown->transform());
   const Vector3 seat{-0.45f, 1.05f, 1.2f};
-  EXPECT_LT(Vec::Distance(pilotObject->transform().LocalPosition(), seat - Vector3{0, 1, 0}), 1e-4f);
+  EXPECT_LT(Vec::Distance(pilotObject->transform().LocalPosition(), seat - Vector3{0, 1, 0}),
+            1e-4f);
   // His physics is off, the helicopter's on.
   auto* pilotBody = pilotObject->GetComponent<Rigidbody>();
   EXPECT_TRUE(pilotBody->IsKinematic());
@@ -159,7 +160,8 @@ TEST_F(PilotTest, BelowHeightZeroOnFootThePilotIsPutBackOnTheHelipad) {
   pilotObject->transform().SetPosition({150, -3, 150});  // off the edge of the map
   Step(2);
   EXPECT_FALSE(pilot->InHelicopter);
-  EXPECT_LT(Vec::Distance(pilotObject->transform().Position(), spawnPoint->transform().Position()), 0.1f);
+  EXPECT_LT(Vec::Distance(pilotObject->transform().Position(), spawnPoint->transform().Position()),
+            0.1f);
   EXPECT_LT(Vec::Magnitude(pilotObject->GetComponent<Rigidbody>()->Velocity()), 0.5f);
 }
 

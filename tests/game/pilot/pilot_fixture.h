@@ -2,10 +2,10 @@
 // A small flight scene for the pilot: physics and input, a ground slab, the mission hub with a
 // start helipad, helicopters built in code with the flight components and a seat, and the
 // pilot from the real template, stepped one physics step per frame.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/character/character_animator.h"
 #include "engine/core/core.h"
@@ -18,12 +18,12 @@
 #include "game/flight/calibration_manager.h"
 #include "game/flight/chopper_controller.h"
 #include "game/flight/chopper_health.h"
-#include "toolkit/device_platform.h"
 #include "game/flight/helicopter.h"
 #include "game/menu/menu_controller.h"
 #include "game/missions/mission_controller.h"
 #include "game/pilot/player_interaction.h"
 #include "game/pilot/ragdoll_controller.h"
+#include "toolkit/device_platform.h"
 
 namespace pilottest {
 
@@ -106,7 +106,8 @@ class PilotTest : public ::testing::Test {
   }
 
   void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
+    for (int i = 0; i < frames; ++i)
+      engine.Frame(kFrame);
   }
   void Seconds(float s) { Step(static_cast<int>(s / kFrame + 0.5)); }
   void PressBoard() {

@@ -1,8 +1,8 @@
 // The pendulum grab: a hit ties the object and the anchor with two hinges and shows the rope;
 // a miss or the pilot's own layer ties nothing; letting go cuts both.
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/core.h"
 #include "engine/physics/physics_system.h"
@@ -45,7 +45,8 @@ TEST_F(SwingTest, AHitHangsTheObjectFromTheAnchorUntilReleased) {
   EXPECT_NEAR(swing->anchor->transform().Position().y, 9.5f, 1e-3f);  // the ceiling's underside
   EXPECT_EQ(swing->anchor->transform().Position().z, 0);
   EXPECT_TRUE(swing->lr->IsEnabled());
-  for (int i = 0; i < 50; ++i) engine.Frame(0.02);
+  for (int i = 0; i < 50; ++i)
+    engine.Frame(0.02);
   // Held by the rope, the ball swings instead of falling away.
   EXPECT_GT(swing->transform().Position().y, -1);
   swing->Release();

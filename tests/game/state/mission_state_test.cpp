@@ -1,8 +1,9 @@
+#include "game/state/mission_state.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/scratch_folder.h"
-#include "game/state/mission_state.h"
 #include "game/state/pref_keys.h"
 
 namespace {
@@ -54,7 +55,8 @@ TEST_F(MissionStateTest, FreshInstallInitialisesEveryStoredKeyOnce) {
 
 TEST_F(MissionStateTest, CountsCompletedMissionsOfOneHelicopterAndStyle) {
   InitialiseMissionStates({"me24"});
-  for (int i : {0, 5, 19}) SetInt(MissionStateKey("me24", "tour", i), 2);
+  for (int i : {0, 5, 19})
+    SetInt(MissionStateKey("me24", "tour", i), 2);
   SetInt(MissionStateKey("me24", "army", 1), 2);
   EXPECT_EQ(CountCompletedMissions("me24", "tour"), 3);
   EXPECT_EQ(CountCompletedMissions("ME24(Clone)", "army"), 1);
