@@ -14,9 +14,16 @@ for tool in Xvfb xdotool; do
 done
 mkdir -p "$out"
 cd "$out" || exit 1
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >xvfb.log 2>&1 &
+# Xvfb picks a free display itself and tells its number, so two window tests running at once
+# (several build folders on one machine) never share, or kill, each other's server.
+rm -f xvfb.display
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>xvfb.display >xvfb.log 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do
+  [ -s xvfb.display ] && break
+  sleep 0.1
+done
+display=":$(head -1 xvfb.display 2>/dev/null)"
 cleanup() {
   [ -n "${game:-}" ] && kill "$game" 2>/dev/null
   [ -n "${keys:-}" ] && kill "$keys" 2>/dev/null
