@@ -38,12 +38,14 @@ class ChopperController : public engine::Component {
   float altitudeSpeed = 0;  // m/s along the helicopter's own up axis
   float fallG = 0;          // N, the last pitch drag force
   engine::Ref<engine::Transform> COM;  // its local position (times our scale) is the centre of mass
-  float EngineTorque = 50000;          // N of lift at full throttle
-  float idleEngineTorque = 5000;       // N of lift with the engine running at zero throttle
-  float StallMultiplier = 500;         // N of downward force per degree of pitch
-  float MaxRaisingSpeed = 20;          // m/s of climb at and above which lift is withheld
-  float PropellerRPM = 0;              // rotor speed, percent
-  float PropellerRPMNext = 3;          // rotor speed the current one moves toward
+  // N of lift at full throttle. Each helicopter template sets it to mass * 9.81 / 0.55, so it
+  // hovers near 55 % throttle with room above for the climb cap and below for a descent.
+  float EngineTorque = 50000;
+  float idleEngineTorque = 5000;  // N of lift with the engine running at zero throttle
+  float StallMultiplier = 500;    // N of downward force per degree of pitch
+  float MaxRaisingSpeed = 20;     // m/s of climb at and above which lift is withheld
+  float PropellerRPM = 0;         // rotor speed, percent
+  float PropellerRPMNext = 3;     // rotor speed the current one moves toward
   float PropellerRPMIdle = 60;
   bool propellerIdle = false;      // spooling up: rotor target held at 20 % of idle
   float motorInputNext = 0;        // throttle target, 0..1
