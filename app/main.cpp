@@ -10,6 +10,7 @@
 
 #include "app/app_setup.h"
 #include "app/window_loop.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_file.h"
 #include "engine/core/scene_manager.h"
@@ -53,11 +54,15 @@ int RunSim(std::vector<std::string> args) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  engine::Json scenario = engine::ParseJson(text.str(), args[0]);
-  if (scenario.is_discarded()) {
-    std::cout << engine::Json{{"step", -1}, {"malformed", "not valid JSON"}}.dump() << '\n';
+  engine::JsonReadError readError;
+  std::optional<engine::Json> parsed = engine::ReadJson(text.str(), &readError);
+  if (!parsed) {
+    std::cout << engine::Json{{"step", -1}, {"malformed", "not valid JSON: " + readError.Text()}}
+                     .dump(-1, ' ', false, engine::Json::error_handler_t::replace)
+              << '\n';
     return 2;
   }
+  const engine::Json& scenario = *parsed;
   if (scenario.contains("seed") && scenario["seed"].is_number_unsigned())
     options.seed = scenario["seed"].get<unsigned long long>();
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/core/core.h"
+#include "engine/core/json_read.h"
 #include "engine/scenario/scenario_runner.h"
+#include "engine/scenario/step_args.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_simulate.h"
 #include "engine/ui/ui_system.h"
@@ -16,19 +18,18 @@ using engine::Json;
 using engine::StepStatus;
 
 // The screen centre of a widget named by its object path; false (malformed) when absent.
-bool CentreOf(const Json& path, engine::ScenarioContext& c, engine::Vector2& centre) {
-  if (!path.is_string()) {
-    c.Malformed("a widget is named by its object path");
-    return false;
-  }
-  engine::GameObject* go = c.engine().Scene().FindByPath(path.get<std::string>());
+bool CentreOf(const Json& path, engine::StepArgs& args, engine::Vector2& centre) {
+  engine::ScenarioContext& c = args.Context();
+  const auto name = args.Text(path, "a widget (its object path)");
+  if (!name) return false;
+  engine::GameObject* go = c.engine().Scene().FindByPath(*name);
   if (!go) {
-    c.Fail("no object " + path.get<std::string>());
+    c.Fail("no object " + engine::ShortForLog(*name));
     return false;
   }
   auto* rect = go->GetComponent<engine::ui::RectTransform>();
   if (!rect) {
-    c.Fail(path.get<std::string>() + " is not a widget (no RectTransform)");
+    c.Fail(engine::ShortForLog(*name) + " is not a widget (no RectTransform)");
     return false;
   }
   engine::ui::UiSystem::Ensure(c.engine()).LayoutNow();
@@ -37,8 +38,9 @@ bool CentreOf(const Json& path, engine::ScenarioContext& c, engine::Vector2& cen
 }
 
 engine::StepPoll ClickStep(const Json& v, const Json&, engine::ScenarioContext& c) {
+  engine::StepArgs args(c, "click");
   engine::Vector2 at;
-  if (!CentreOf(v, c, at)) return [] { return StepStatus::Done; };
+  if (!CentreOf(v, args, at)) return engine::StepDone();
   engine::ui::SimulatePointerDown(at);
   // Down for one frame, up the next: the same events a quick tap makes.
   auto stage = std::make_shared<int>(0);
@@ -56,33 +58,37 @@ engine::StepPoll ClickStep(const Json& v, const Json&, engine::ScenarioContext& 
 }
 
 engine::StepPoll DragStep(const Json& v, const Json&, engine::ScenarioContext& c) {
-  auto done = [] { return StepStatus::Done; };
-  if (!v.is_object() || !v.contains("on") || !v.contains("by") || !v["by"].is_array() ||
-      v["by"].size() != 2) {
-    c.Malformed("drag takes {\"on\": PATH, \"by\": [DX, DY], \"seconds\": S}");
-    return done;
-  }
+  engine::StepArgs args(c, "drag");
+  if (!args.Object(v, "{\"on\": PATH, \"by\": [DX, DY], \"seconds\": S}"))
+    return engine::StepDone();
+  const Json* on = args.Required(v, "on");
+  const Json* byValue = on ? args.Required(v, "by") : nullptr;
+  if (!byValue) return engine::StepDone();
+  const auto by = args.Pair(*byValue, "by", engine::kMaxStepPixels);
+  const auto seconds =
+      by ? args.NumberOr(v, "seconds", 0.25, 0, engine::kMaxStepSeconds) : std::nullopt;
+  const auto holdSeconds =
+      seconds ? args.NumberOr(v, "hold", 0.0, 0, engine::kMaxStepSeconds) : std::nullopt;
+  if (!holdSeconds) return engine::StepDone();
   engine::Vector2 from;
-  if (!CentreOf(v["on"], c, from)) return done;
-  engine::Vector2 by{v["by"][0].get<float>(), v["by"][1].get<float>()};
-  double seconds = v.value("seconds", 0.25);
-  int moves = std::max(2, static_cast<int>(std::lround(seconds / c.FrameTime())));
+  if (!CentreOf(*on, args, from)) return engine::StepDone();
+  int moves = std::max(2, static_cast<int>(std::lround(*seconds / c.FrameTime())));
   engine::ui::SimulatePointerDown(from);
   auto frame = std::make_shared<int>(0);
   // Moves over the given time; the finger stays down at the end for as long as "hold" says
   // (seconds), so a stick can be held deflected.
-  int hold = static_cast<int>(std::lround(v.value("hold", 0.0) / c.FrameTime()));
+  int hold = static_cast<int>(std::lround(*holdSeconds / c.FrameTime()));
   return [=] {
     int f = (*frame)++;
     if (f == 0) return StepStatus::Running;
     if (f <= moves) {
       engine::ui::SimulatePointerMove(from +
-                                      by * (static_cast<float>(f) / static_cast<float>(moves)));
+                                      *by * (static_cast<float>(f) / static_cast<float>(moves)));
       return StepStatus::Running;
     }
     if (f <= moves + hold) return StepStatus::Running;
     if (f == moves + hold + 1) {
-      engine::ui::SimulatePointerUp(from + by);
+      engine::ui::SimulatePointerUp(from + *by);
       return StepStatus::Running;
     }
     return StepStatus::Done;

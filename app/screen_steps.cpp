@@ -7,6 +7,7 @@
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
 #include "engine/scenario/scenario_runner.h"
+#include "engine/scenario/step_args.h"
 
 namespace app {
 namespace {
@@ -33,15 +34,17 @@ Band MeanOf(const engine::render::Image& image, double fromRow, double toRow) {
 }
 
 engine::StepPoll ScreenshotStep(const Json& v, const Json&, engine::ScenarioContext& c) {
-  if (!v.is_string())
-    c.Malformed("screenshot takes a PNG path");
-  else if (!engine::RenderSystem::Current().Shot(v.get<std::string>()))
+  const auto path = engine::StepArgs(c, "screenshot").Text(v, "a PNG path");
+  if (path && !engine::RenderSystem::Current().Shot(*path))
     c.Fail("screenshot: nothing could be rendered");
   return [] { return engine::StepStatus::Done; };
 }
 
 engine::StepPoll ExpectScreenStep(const Json& v, const Json&, engine::ScenarioContext& c) {
   auto done = [] { return engine::StepStatus::Done; };
+  const auto minColours =
+      engine::StepArgs(c, "expectScreen").IntegerOr(v, "minColours", 32, 0, 1 << 24);
+  if (!minColours) return done;
   engine::render::Image image = engine::RenderSystem::Current().Capture();
   c.CountExpectation();
   if (image.Empty()) {
@@ -57,8 +60,7 @@ engine::StepPoll ExpectScreenStep(const Json& v, const Json&, engine::ScenarioCo
   double diff =
       std::abs(top.r - bottom.r) + std::abs(top.g - bottom.g) + std::abs(top.b - bottom.b);
   bool groundBelow = diff > 40;
-  int minColours = v.value("minColours", 32);
-  bool ok = skyAtTop && groundBelow && static_cast<int>(colours.size()) >= minColours;
+  bool ok = skyAtTop && groundBelow && static_cast<long long>(colours.size()) >= *minColours;
   c.Emit({{"step", c.StepIndex()},
           {"expect", "screen"},
           {"ok", ok},

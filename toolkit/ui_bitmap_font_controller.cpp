@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/json_read.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -19,7 +20,7 @@ std::vector<std::string> BakedFontTypes() {
   if (!path) return {};
   std::ifstream in(*path, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  engine::Json j = engine::Json::parse(text, nullptr, false);
+  engine::Json j = engine::ParseJson(text, path->string());
   std::vector<std::string> types;
   if (j.is_object() && j.contains("fonts") && j["fonts"].is_array())
     for (const engine::Json& t : j["fonts"])

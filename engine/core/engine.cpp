@@ -145,6 +145,12 @@ std::optional<std::string> Engine::ReadDataFile(std::string_view relativePath) c
 GameObject* Engine::Template(std::string_view name) {
   for (GameObject* root : templates_->Roots())
     if (root->Name() == name) return root;
+  // A template that names itself, directly or through others, would be built forever.
+  static std::vector<std::string> building;
+  if (std::find(building.begin(), building.end(), name) != building.end()) {
+    Log::Error("Template " + ShortForLog(name) + " includes itself");
+    return nullptr;
+  }
   std::string file = "templates/" + std::string(name) + ".json";
   auto text = ReadDataFile(file);
   if (!text) {
@@ -153,7 +159,9 @@ GameObject* Engine::Template(std::string_view name) {
   }
   Json j = ParseJson(*text, file);
   if (j.is_discarded()) return nullptr;
+  building.emplace_back(name);
   auto roots = BuildObjects(*templates_, j, file);
+  building.pop_back();
   if (roots.empty()) return nullptr;
   // The template is known by its file name, whatever its root was called in the file.
   roots.front()->SetName(std::string(name));

@@ -3,6 +3,7 @@
 // lists, plain records with their own Describe, references to objects and components, and
 // events (callbacks bound by name in data files).
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,18 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
       if (j.is_number()) return v = j.get<double>() != 0.0, true;
       return false;
     } else {
-      if (j.is_number()) return v = static_cast<T>(j.get<double>()), true;
+      if (j.is_number()) {
+        const double d = j.get<double>();
+        // A value the type cannot hold is refused (the caller logs it): converting it would be
+        // undefined for integers and infinite for floats.
+        constexpr double kLow = static_cast<double>(std::numeric_limits<T>::lowest());
+        // For integers the first value past the top, exact as a double (2^31 for int).
+        constexpr double kHigh =
+            std::is_integral_v<T> ? static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0
+                                  : static_cast<double>(std::numeric_limits<T>::max());
+        if (!(d >= kLow && (std::is_integral_v<T> ? d < kHigh : d <= kHigh))) return false;
+        return v = static_cast<T>(d), true;
+      }
       if (j.is_boolean()) return v = static_cast<T>(j.get<bool>() ? 1 : 0), true;
       return false;
     }

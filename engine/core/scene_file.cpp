@@ -77,19 +77,20 @@ class Builder {
         for (const auto& s : slots.slots)
           if (it.key() == s.name) slot = &s;
         if (!slot) {
-          Log::Warning("Scene file " + source_ + ": unknown field " + it.key() + " of " + owner);
+          Log::Warning("Scene file " + source_ + ": unknown field " + ShortForLog(it.key()) +
+                       " of " + owner);
           continue;
         }
         if (!slot->ops->fromJson(slot->value, it.value(), &context_))
-          Log::Warning("Scene file " + source_ + ": bad value for " + owner + "." + it.key() +
-                       ": " + it.value().dump());
+          Log::Warning("Scene file " + source_ + ": bad value for " + owner + "." +
+                       ShortForLog(it.key()) + ": " + ShortForLog(it.value()));
       }
     }
     for (const auto& [root, sets] : overrides_) {
       for (auto it = sets->begin(); it != sets->end(); ++it) {
         std::string error;
         if (!WriteFieldPath(*root, it.key(), it.value(), &context_, &error))
-          Log::Warning("Scene file " + source_ + ": cannot set " + it.key() + " on " +
+          Log::Warning("Scene file " + source_ + ": cannot set " + ShortForLog(it.key()) + " on " +
                        root->Name() + ": " + error);
       }
     }
@@ -105,7 +106,7 @@ class Builder {
     }
     GameObject* tpl = Engine::Current().Template(name.get<std::string>());
     if (!tpl) {
-      Log::Error("Scene file " + source_ + ": no template " + name.get<std::string>());
+      Log::Error("Scene file " + source_ + ": no template " + ShortForLog(name.get<std::string>()));
       return nullptr;
     }
     GameObject* go = world_.Instantiate(*tpl, parent);
@@ -182,20 +183,6 @@ std::vector<GameObject*> BuildObjects(World& world, const Json& objects, std::st
   builder.ApplyFields();
   world.ResumeAwake();
   return roots;
-}
-
-Json ParseJson(std::string_view text, std::string_view source) {
-  Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (j.is_discarded()) {
-    // Parse again with exceptions only to name the place of the error.
-    try {
-      Json again = Json::parse(text.begin(), text.end());
-      (void)again;
-    } catch (const Json::parse_error& e) {
-      Log::Error(std::string(source) + " is not valid JSON: " + e.what());
-    }
-  }
-  return j;
 }
 
 }  // namespace engine

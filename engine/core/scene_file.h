@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/fields.h"
+#include "engine/core/json_read.h"
 
 namespace engine {
 
@@ -31,9 +32,5 @@ class Transform;
 // set. `source` names the file in log lines. Returns the roots made.
 std::vector<GameObject*> BuildObjects(World& world, const Json& objects, std::string_view source,
                                       Transform* parent = nullptr);
-
-// Parses text as JSON; logs one line naming the source and the error, and returns null JSON
-// (is_discarded) when it is not valid.
-Json ParseJson(std::string_view text, std::string_view source);
 
 }  // namespace engine

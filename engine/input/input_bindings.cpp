@@ -1,6 +1,7 @@
 #include "engine/input/input_bindings.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -33,8 +35,9 @@ class Problems {
   std::string source_;
 };
 
+// Names come from the player's file, so they are shortened before they reach a log line.
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  return "\"" + ShortForLog(text, 60) + "\"";
 }
 
 std::string ControlsText(const std::vector<DigitalControl>& controls) {
@@ -67,7 +70,7 @@ Errors ReadControls(const Json& value, std::vector<DigitalControl>& out) {
   Errors errors;
   for (const auto& entry : value) {
     if (!entry.is_string()) {
-      errors.push_back("holds " + entry.dump() + ", which is not a control name");
+      errors.push_back("holds " + ShortForLog(entry) + ", which is not a control name");
       continue;
     }
     auto control = DigitalControlFromName(entry.get<std::string>());
@@ -81,13 +84,16 @@ Errors ReadControls(const Json& value, std::vector<DigitalControl>& out) {
   return errors;
 }
 
+// Far beyond any useful sensitivity, and well inside a float.
+constexpr double kMaxScale = 1000.0;
+
 Errors ReadAnalog(const Json& value, std::vector<AnalogBinding>& out) {
   if (!value.is_array()) return {"should be a list of {\"control\": ..., \"scale\": ...}"};
   std::vector<AnalogBinding> result;
   Errors errors;
   for (const auto& entry : value) {
     if (!entry.is_object() || !entry.contains("control") || !entry["control"].is_string()) {
-      errors.push_back("holds " + entry.dump() + ", which has no \"control\" name");
+      errors.push_back("holds " + ShortForLog(entry) + ", which has no \"control\" name");
       continue;
     }
     const std::string name = entry["control"].get<std::string>();
@@ -99,8 +105,8 @@ Errors ReadAnalog(const Json& value, std::vector<AnalogBinding>& out) {
     AnalogBinding binding{*control, 1.0f};
     if (entry.contains("scale")) {
       const Json& scale = entry["scale"];
-      if (!scale.is_number() || !std::isfinite(scale.get<double>())) {
-        errors.push_back("the scale of " + Quoted(name) + " should be a number");
+      if (!scale.is_number() || !(std::fabs(scale.get<double>()) <= kMaxScale)) {
+        errors.push_back("the scale of " + Quoted(name) + " should be a number from -1000 to 1000");
         continue;
       }
       binding.scale = scale.get<float>();
@@ -115,7 +121,7 @@ Errors ReadNumber(const Json& value, float min, float max, float& out) {
   if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < min ||
       value.get<double>() > max) {
     std::ostringstream text;
-    text << "should be a number from " << min << " to " << max << ", not " << value.dump();
+    text << "should be a number from " << min << " to " << max << ", not " << ShortForLog(value);
     return {text.str()};
   }
   out = value.get<float>();
@@ -179,20 +185,22 @@ bool IsButtonOnly(const AxisBinding& b) {
 
 }  // namespace
 
-InputBindings ParseBindings(std::string_view text, std::string_view sourceName) {
+InputBindings ParseBindings(std::string_view text, std::string_view sourceName, bool* unusable) {
   Problems problems(sourceName);
   InputBindings result = DefaultBindings();
-  Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    problems.Add(std::string("not valid JSON (") + error.what() + "); using the default bindings");
+  if (unusable) *unusable = true;
+  JsonReadError error;
+  std::optional<Json> parsed = ReadJson(text, &error);
+  if (!parsed) {
+    problems.Add("not valid JSON (" + error.Text() + "); using the default bindings");
     return result;
   }
+  const Json& root = *parsed;
   if (!root.is_object() || !root.contains("bindings") || !root["bindings"].is_object()) {
     problems.Add("no \"bindings\" object at the top; using the default bindings");
     return result;
   }
+  if (unusable) *unusable = false;
   for (const auto& [key, value] : root.items()) {
     if (key != "bindings" && key != "about")
       problems.Add("unknown top-level field " + Quoted(key) + " ignored");
@@ -237,43 +245,82 @@ std::string BindingsToJson(const InputBindings& bindings) {
   return root.dump(2) + "\n";
 }
 
+namespace {
+
+// Written beside the target and renamed, so a crash never leaves half a file to trip on.
+void WriteDefaults(const std::string& path, const InputBindings& defaults) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  const fs::path temp = target.string() + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << BindingsToJson(defaults);
+    if (!out) {
+      Log::Warning("Cannot write the default key bindings to " + path +
+                   "; playing with the defaults");
+      fs::remove(temp, ec);
+      return;
+    }
+  }
+  fs::rename(temp, target, ec);
+  if (ec) {
+    Log::Warning("Cannot write the default key bindings to " + path + " (" + ec.message() +
+                 "); playing with the defaults");
+    fs::remove(temp, ec);
+  } else {
+    Log::Info("Wrote the default key bindings to " + path);
+  }
+}
+
+// A file can be far larger than any bindings a player writes; reading it all would only waste
+// memory before it is refused.
+constexpr std::uintmax_t kMaxBindingsBytes = 1 << 20;
+
+}  // namespace
+
 InputBindings LoadBindingsFile(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::exists(path, ec)) {
     InputBindings defaults = DefaultBindings();
-    const fs::path target(path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    // Written beside the target and renamed, so a crash never leaves half a file to trip on.
-    const fs::path temp = target.string() + ".tmp";
-    {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      out << BindingsToJson(defaults);
-      if (!out) {
-        Log::Warning("Cannot write the default key bindings to " + path +
-                     "; playing with the defaults");
-        fs::remove(temp, ec);
-        return defaults;
-      }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-      Log::Warning("Cannot write the default key bindings to " + path + " (" + ec.message() +
-                   "); playing with the defaults");
-      fs::remove(temp, ec);
-    } else {
-      Log::Info("Wrote the default key bindings to " + path);
-    }
+    WriteDefaults(path, defaults);
     return defaults;
   }
+  const auto size = fs::file_size(path, ec);
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (ec || !in) {
     Log::Warning("Key bindings " + path + ": cannot be read; using the default bindings");
     return DefaultBindings();
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseBindings(text.str(), path);
+  bool unusable = false;
+  InputBindings bindings;
+  if (size > kMaxBindingsBytes) {
+    Log::Warning("Key bindings " + path + ": larger than " + std::to_string(kMaxBindingsBytes) +
+                 " bytes; using the default bindings");
+    bindings = DefaultBindings();
+    unusable = true;
+  } else {
+    std::ostringstream text;
+    text << in.rdbuf();
+    bindings = ParseBindings(text.str(), path, &unusable);
+  }
+  in.close();
+  if (!unusable) return bindings;
+  // Nothing of it could be used: the player's text is kept beside a fresh file of defaults, so
+  // the next start reads cleanly and the edit is not lost.
+  const std::string aside = path + ".bad";
+  fs::remove(aside, ec);
+  fs::rename(path, aside, ec);
+  if (ec) {
+    Log::Warning("Key bindings " + path + ": could not be moved aside (" + ec.message() +
+                 "); left as it is");
+    return bindings;
+  }
+  Log::Warning("Key bindings " + path + ": kept as " + aside + "; the defaults are written anew");
+  WriteDefaults(path, bindings);
+  return bindings;
 }
 
 }  // namespace engine

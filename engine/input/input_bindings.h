@@ -53,14 +53,19 @@ InputBindings DefaultBindings();
 // Reads bindings text. Each problem (text that is not JSON, a field of the wrong type, an
 // unknown key name, a name the game does not read) logs one line naming `sourceName` and the
 // field, and the defaults stand for what was wrong; bindings the text leaves out keep theirs.
-InputBindings ParseBindings(std::string_view text, std::string_view sourceName);
+// `unusable`, when given, tells whether nothing of the text could be used (not JSON, or no
+// "bindings" object).
+InputBindings ParseBindings(std::string_view text, std::string_view sourceName,
+                            bool* unusable = nullptr);
 
 // The bindings as the file holds them (pretty-printed, stable order).
 std::string BindingsToJson(const InputBindings& bindings);
 
 // Reads the bindings file at `path`. A missing file is written with the defaults (folders
 // created as needed) so the player has something to edit; a file with problems is read as far
-// as it is sound and left untouched for the player to mend.
+// as it is sound and left untouched for the player to mend. A file of which nothing can be used
+// (not JSON at all) is renamed aside to "<path>.bad" (replacing an older one) and the defaults
+// are written in its place, so the game starts and the player's text is kept.
 InputBindings LoadBindingsFile(const std::string& path);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_parts.h"
@@ -46,8 +47,10 @@ std::shared_ptr<Material> AssetLibrary::GetMaterial(std::string_view name) {
   std::shared_ptr<Material> material;
   const std::string file = "materials/" + std::string(name) + ".json";
   if (auto text = Read(file)) {
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    Json j = ParseJson(*text, file);
+    if (j.is_discarded()) {
+      // ParseJson said why.
+    } else if (!j.is_object()) {
       Log::Error("Material " + file + " is not a JSON object");
     } else {
       material = MaterialFromJson(j, file);
@@ -128,11 +131,8 @@ std::optional<MeshData> AssetLibrary::LoadPart(std::string_view name, int depth)
     Log::Warning("Mesh not found: " + std::string(name) + " (" + file + ")");
     return std::nullopt;
   }
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded()) {
-    Log::Error("Mesh " + file + " is not valid JSON");
-    return std::nullopt;
-  }
+  Json j = ParseJson(*text, file);
+  if (j.is_discarded()) return std::nullopt;
   return BuildAuthoredPart(
       j, file, [this, depth](std::string_view inner) { return LoadPart(inner, depth + 1); });
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/resources/directory_cache.h"
 #include "engine/resources/file_text.h"
@@ -111,12 +112,11 @@ std::optional<nlohmann::json> LoadJson(std::string_view path) {
   auto text = ReadWholeFile(*file);
   if (!text) return std::nullopt;
   StripByteOrderMark(*text);
-  try {
-    return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& error) {
-    Log::Warning("Resources: " + file->string() + " is not valid JSON (" + error.what() + ")");
-    return std::nullopt;
-  }
+  JsonReadError error;
+  auto json = ReadJson(*text, &error);
+  if (!json)
+    Log::Warning("Resources: " + file->string() + " is not valid JSON (" + error.Text() + ")");
+  return json;
 }
 
 std::string StreamingAssetsPath() {

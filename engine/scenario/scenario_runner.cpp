@@ -1,16 +1,19 @@
 #include "engine/scenario/scenario_runner.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <ostream>
 
 #include "engine/core/field_path.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_state.h"
 #include "engine/input/key_code.h"
 #include "engine/prefs/prefs.h"
+#include "engine/scenario/step_args.h"
 
 namespace engine {
 namespace {
@@ -21,29 +24,24 @@ std::map<std::string, StepHandler>& Handlers() {
 }
 
 StepPoll Done() {
-  return [] { return StepStatus::Done; };
+  return StepDone();
 }
 
 // A limit on waits so a scenario that never meets its condition ends (as a failure).
 constexpr double kDefaultTimeout = 120.0;
 
 StepPoll FramesStep(const Json& v, const Json&, ScenarioContext& c) {
-  if (!v.is_number_integer() || v.get<long long>() < 0) {
-    c.Malformed("frames takes a whole number of frames");
-    return Done();
-  }
-  auto left = std::make_shared<long long>(v.get<long long>());
+  auto frames = StepArgs(c, "frames").Integer(v, "frames", 0, kMaxStepFrames);
+  if (!frames) return Done();
+  auto left = std::make_shared<long long>(*frames);
   return [left] { return (*left)-- > 0 ? StepStatus::Running : StepStatus::Done; };
 }
 
 StepPoll WaitStep(const Json& v, const Json&, ScenarioContext& c) {
-  if (!v.is_number() || v.get<double>() < 0) {
-    c.Malformed("wait takes game seconds");
-    return Done();
-  }
-  double until = c.engine().TimeData().time + v.get<double>();
-  double realLimit =
-      c.engine().TimeData().realtime + std::max(kDefaultTimeout, v.get<double>() * 10);
+  auto seconds = StepArgs(c, "wait").Number(v, "game seconds", 0, kMaxStepSeconds);
+  if (!seconds) return Done();
+  double until = c.engine().TimeData().time + *seconds;
+  double realLimit = c.engine().TimeData().realtime + std::max(kDefaultTimeout, *seconds * 10);
   Engine* e = &c.engine();
   ScenarioContext* ctx = &c;
   return [=] {
@@ -56,26 +54,27 @@ StepPoll WaitStep(const Json& v, const Json&, ScenarioContext& c) {
   };
 }
 
-std::optional<KeyCode> KeyOf(const Json& v, ScenarioContext& c) {
-  if (!v.is_string()) {
-    c.Malformed("a key is named by text");
-    return std::nullopt;
-  }
-  auto code = KeyCodeFromName(v.get<std::string>());
-  if (!code) c.Malformed("unknown key " + v.get<std::string>());
+std::optional<KeyCode> KeyOf(const Json& v, StepArgs& args) {
+  auto name = args.Text(v, "a key");
+  if (!name) return std::nullopt;
+  auto code = KeyCodeFromName(*name);
+  if (!code) args.Malformed("unknown key " + ShortForLog(*name, 40));
   return code;
 }
 
 StepPoll KeyStep(const Json& v, const Json& step, ScenarioContext& c) {
-  auto code = KeyOf(v, c);
+  StepArgs args(c, "key");
+  auto code = KeyOf(v, args);
   if (!code) return Done();
-  bool down = step.value("down", true);
-  CurrentInput().SetKey(*code, down);
+  auto down = args.BoolOr(step, "down", true);
+  if (!down) return Done();
+  CurrentInput().SetKey(*code, *down);
   return Done();
 }
 
 StepPoll PressStep(const Json& v, const Json&, ScenarioContext& c) {
-  auto code = KeyOf(v, c);
+  StepArgs args(c, "press");
+  auto code = KeyOf(v, args);
   if (!code) return Done();
   KeyCode k = *code;
   CurrentInput().SetKey(k, true);
@@ -88,95 +87,111 @@ StepPoll PressStep(const Json& v, const Json&, ScenarioContext& c) {
   };
 }
 
+// Far beyond any device's tilt (a phone reads about 1 g at rest).
+constexpr double kMaxTilt = 100.0;
+// Named axes read -1 to 1; a script may push a little past that, not to infinity.
+constexpr double kMaxAxis = 1000.0;
+
 StepPoll TiltStep(const Json& v, const Json&, ScenarioContext& c) {
-  if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
-      !v[2].is_number()) {
-    c.Malformed("tilt takes [x, y, z] in g");
-    return Done();
-  }
-  CurrentInput().SetAcceleration({v[0].get<float>(), v[1].get<float>(), v[2].get<float>()});
+  auto tilt = StepArgs(c, "tilt").Triple(v, "tilt (in g)", kMaxTilt);
+  if (tilt) CurrentInput().SetAcceleration(*tilt);
   return Done();
 }
 
 StepPoll AxisStep(const Json& v, const Json&, ScenarioContext& c) {
-  if (!v.is_object()) {
-    c.Malformed("axis takes {NAME: VALUE}");
-    return Done();
-  }
-  for (auto it = v.begin(); it != v.end(); ++it) {
-    if (!it.value().is_number()) {
-      c.Malformed("axis " + it.key() + " takes a number");
+  StepArgs args(c, "axis");
+  if (!args.Object(v, "{NAME: VALUE}")) return Done();
+  // Every value is checked before any is set, so a malformed step changes nothing.
+  for (auto it = v.begin(); it != v.end(); ++it)
+    if (!args.Number(it.value(), "axis " + ShortForLog(it.key(), 40), -kMaxAxis, kMaxAxis))
       return Done();
-    }
+  for (auto it = v.begin(); it != v.end(); ++it)
     CurrentInput().SetAxisValue(it.key(), it.value().get<float>());
-  }
   return Done();
 }
 
 StepPoll TouchStep(const Json& v, const Json&, ScenarioContext& c) {
   // {"touch": {"id": 0, "phase": "began"|"moved"|"ended", "at": [x, y]}}
-  if (!v.is_object() || !v.contains("at") || !v["at"].is_array() || v["at"].size() != 2) {
-    c.Malformed("touch takes {\"id\": N, \"phase\": ..., \"at\": [x, y]}");
-    return Done();
-  }
-  int id = v.value("id", 0);
-  Vector2 at{v["at"][0].get<float>(), v["at"][1].get<float>()};
-  std::string phase = v.value("phase", "began");
-  if (phase == "began")
-    CurrentInput().TouchBegin(id, at);
-  else if (phase == "moved")
-    CurrentInput().TouchMove(id, at);
-  else if (phase == "ended")
-    CurrentInput().TouchEnd(id, at);
+  StepArgs args(c, "touch");
+  if (!args.Object(v, "{\"id\": N, \"phase\": ..., \"at\": [x, y]}")) return Done();
+  const Json* atValue = args.Required(v, "at");
+  if (!atValue) return Done();
+  auto at = args.Pair(*atValue, "at", kMaxStepPixels);
+  if (!at) return Done();
+  auto id = args.IntegerOr(v, "id", 0, 0, 1000);
+  if (!id) return Done();
+  auto phase = args.TextOr(v, "phase", "began");
+  if (!phase) return Done();
+  const int finger = static_cast<int>(*id);
+  if (*phase == "began")
+    CurrentInput().TouchBegin(finger, *at);
+  else if (*phase == "moved")
+    CurrentInput().TouchMove(finger, *at);
+  else if (*phase == "ended")
+    CurrentInput().TouchEnd(finger, *at);
   else
-    c.Malformed("unknown touch phase " + phase);
+    args.Malformed("unknown phase " + ShortForLog(*phase, 40) + " (began, moved or ended)");
   return Done();
 }
 
 StepPoll SetStep(const Json& v, const Json&, ScenarioContext& c) {
-  if (!v.is_object()) {
-    c.Malformed("set takes {PATH: VALUE}");
-    return Done();
-  }
+  if (!StepArgs(c, "set").Object(v, "{PATH: VALUE}")) return Done();
   for (auto it = v.begin(); it != v.end(); ++it) {
     std::string error;
-    if (!WriteFieldPath(it.key(), it.value(), &error)) c.Fail("set " + it.key() + ": " + error);
+    if (!WriteFieldPath(it.key(), it.value(), &error))
+      c.Fail("set " + ShortForLog(it.key()) + ": " + error);
   }
   return Done();
 }
 
-MessageArg ArgOf(const Json& j) {
-  if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) return j.get<int>();
-  if (j.is_number()) return j.get<float>();
-  if (j.is_string()) return j.get<std::string>();
-  if (j.is_array() && j.size() == 3)
-    return Vector3{j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-  return std::monostate{};
+// An operation's argument; nothing (malformed) when it is not one the operations take.
+std::optional<MessageArg> ArgOf(const Json& j, StepArgs& args) {
+  if (j.is_boolean()) return MessageArg(j.get<bool>());
+  if (j.is_number_integer()) {
+    auto i = args.Integer(j, "an argument", std::numeric_limits<int>::min(),
+                          std::numeric_limits<int>::max());
+    return i ? std::optional<MessageArg>(static_cast<int>(*i)) : std::nullopt;
+  }
+  if (j.is_number()) {
+    auto f = args.Number(j, "an argument", -std::numeric_limits<float>::max(),
+                         std::numeric_limits<float>::max());
+    return f ? std::optional<MessageArg>(static_cast<float>(*f)) : std::nullopt;
+  }
+  if (j.is_string()) return MessageArg(j.get<std::string>());
+  if (j.is_array()) {
+    auto v = args.Triple(j, "an argument", std::numeric_limits<float>::max());
+    return v ? std::optional<MessageArg>(*v) : std::nullopt;
+  }
+  if (j.is_null()) return MessageArg(std::monostate{});
+  args.Malformed("an argument takes a boolean, number, text or [X, Y, Z], not " +
+                 ShortForLog(j, 40));
+  return std::nullopt;
 }
 
 StepPoll CallStep(const Json& v, const Json& step, ScenarioContext& c) {
-  if (!v.is_string()) {
-    c.Malformed("call takes OBJECT_PATH/Component.operation");
-    return Done();
-  }
+  StepArgs args(c, "call");
+  auto path = args.Text(v, "OBJECT_PATH/Component.operation");
+  if (!path) return Done();
   MessageArg arg;
   if (auto a = step.find("args"); a != step.end()) {
     if (!a->is_array() || a->size() > 1) {
-      c.Malformed("args takes a list of at most one value");
+      args.Malformed("args takes a list of at most one value");
       return Done();
     }
-    if (!a->empty()) arg = ArgOf((*a)[0]);
+    if (!a->empty()) {
+      auto given = ArgOf((*a)[0], args);
+      if (!given) return Done();
+      arg = std::move(*given);
+    }
   }
   std::string error;
-  if (!CallFieldPath(v.get<std::string>(), arg, &error))
-    c.Fail("call " + v.get<std::string>() + ": " + error);
+  if (!CallFieldPath(*path, arg, &error)) c.Fail("call " + ShortForLog(*path) + ": " + error);
   return Done();
 }
 
 StepPoll ReportStep(const Json& v, const Json&, ScenarioContext& c) {
   if (!v.is_array()) {
-    c.Malformed("report takes a list of paths");
+    StepArgs(c, "report").Malformed("takes a list of paths");
     return Done();
   }
   Json values = Json::object();
@@ -190,11 +205,21 @@ StepPoll ReportStep(const Json& v, const Json&, ScenarioContext& c) {
   return Done();
 }
 
-StepPoll ExpectStep(const Json& v, const Json&, ScenarioContext& c) {
-  if (!v.is_object()) {
-    c.Malformed("expect takes {PATH: EXPECTED}");
-    return Done();
+// Every expected form checked before anything runs, so a bad one is malformed, not a failure.
+bool ConditionsAreSound(const Json& v, StepArgs& args) {
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    std::string why;
+    if (!ExpectedIsSound(it.value(), why)) {
+      args.Malformed(ShortForLog(it.key()) + ": " + why);
+      return false;
+    }
   }
+  return true;
+}
+
+StepPoll ExpectStep(const Json& v, const Json&, ScenarioContext& c) {
+  StepArgs args(c, "expect");
+  if (!args.Object(v, "{PATH: EXPECTED}") || !ConditionsAreSound(v, args)) return Done();
   for (auto it = v.begin(); it != v.end(); ++it) {
     c.CountExpectation();
     std::string error;
@@ -205,17 +230,22 @@ StepPoll ExpectStep(const Json& v, const Json&, ScenarioContext& c) {
     if (!value) line["error"] = error;
     c.Emit(line);
     if (!ok)
-      c.Fail("expectation on " + it.key() + (value ? " read " + value->dump() : ": " + error));
+      c.Fail("expectation on " + ShortForLog(it.key()) +
+             (value ? " read " + ShortForLog(*value) : ": " + error));
   }
   return Done();
 }
 
 StepPoll UntilStep(const Json& v, const Json& step, ScenarioContext& c) {
+  StepArgs args(c, "until");
   if (!v.is_object() || v.empty()) {
-    c.Malformed("until takes {PATH: EXPECTED}");
+    args.Malformed("takes {PATH: EXPECTED}");
     return Done();
   }
-  double timeout = step.value("timeout", kDefaultTimeout);
+  if (!ConditionsAreSound(v, args)) return Done();
+  auto given = args.NumberOr(step, "timeout", kDefaultTimeout, 0, kMaxStepSeconds);
+  if (!given) return Done();
+  const double timeout = *given;
   double limit = c.engine().TimeData().time + timeout;
   double realLimit = c.engine().TimeData().realtime + std::max(timeout, kDefaultTimeout);
   Json conditions = v;
@@ -235,7 +265,8 @@ StepPoll UntilStep(const Json& v, const Json& step, ScenarioContext& c) {
       for (auto it = conditions.begin(); it != conditions.end(); ++it) {
         std::string error;
         auto value = ReadFieldPath(it.key(), &error);
-        what += " " + it.key() + (value ? "=" + value->dump() : " (" + error + ")");
+        what +=
+            " " + ShortForLog(it.key()) + (value ? "=" + ShortForLog(*value) : " (" + error + ")");
       }
       ctx->Fail(what);
       return StepStatus::Failed;
@@ -247,14 +278,15 @@ StepPoll UntilStep(const Json& v, const Json& step, ScenarioContext& c) {
 StepPoll LoadSceneStep(const Json& v, const Json&, ScenarioContext& c) {
   SceneManager& scenes = c.engine().Scenes();
   bool ok = false;
-  if (v.is_string())
+  if (v.is_string()) {
     ok = scenes.LoadSceneNow(v.get<std::string>());
-  else if (v.is_number_integer()) {
-    int index = v.get<int>();
-    ok = index >= 0 && index < static_cast<int>(scenes.BuildList().size()) &&
-         scenes.LoadSceneNow(scenes.BuildList()[static_cast<std::size_t>(index)]);
+  } else if (v.is_number_integer() && !v.is_number_unsigned() && v.get<long long>() >= 0 &&
+             v.get<long long>() < static_cast<long long>(scenes.BuildList().size())) {
+    ok = scenes.LoadSceneNow(scenes.BuildList()[v.get<std::size_t>()]);
+  } else if (v.is_number_unsigned() && v.get<unsigned long long>() < scenes.BuildList().size()) {
+    ok = scenes.LoadSceneNow(scenes.BuildList()[v.get<std::size_t>()]);
   }
-  if (!ok) c.Malformed("cannot load scene " + v.dump());
+  if (!ok) c.Malformed("cannot load scene " + ShortForLog(v, 60));
   return Done();
 }
 
@@ -282,14 +314,24 @@ void ApplyPrefs(const Json& prefs, ScenarioContext& c) {
   }
   for (auto it = prefs.begin(); it != prefs.end(); ++it) {
     const Json& v = it.value();
-    if (v.is_number_integer() || v.is_boolean())
-      Prefs::SetInt(it.key(), v.is_boolean() ? v.get<bool>() : v.get<int>());
-    else if (v.is_number())
-      Prefs::SetFloat(it.key(), v.get<float>());
-    else if (v.is_string())
+    StepArgs args(c, "prefs");
+    const std::string what = ShortForLog(it.key(), 40);
+    if (v.is_boolean()) {
+      Prefs::SetInt(it.key(), v.get<bool>() ? 1 : 0);
+    } else if (v.is_number_integer()) {
+      auto i =
+          args.Integer(v, what, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+      if (i) Prefs::SetInt(it.key(), static_cast<int>(*i));
+    } else if (v.is_number()) {
+      auto f = args.Number(v, what, -std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::max());
+      if (f) Prefs::SetFloat(it.key(), static_cast<float>(*f));
+    } else if (v.is_string()) {
       Prefs::SetString(it.key(), v.get<std::string>());
-    else
-      c.Malformed("pref " + it.key() + " takes a number or text");
+    } else {
+      args.Malformed(what + " takes a number or text");
+    }
+    if (c.IsMalformed()) return;
   }
 }
 
@@ -301,7 +343,9 @@ bool RegisterScenarioStep(std::string key, StepHandler handler) {
 }
 
 void ScenarioContext::Emit(const Json& line) {
-  out_ << line.dump() << '\n' << std::flush;
+  // Texts read from the game may not be valid UTF-8; they are printed with replacement
+  // characters rather than ending the run.
+  out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
 }
 
 void ScenarioContext::Fail(const std::string& what) {
@@ -327,12 +371,18 @@ bool ValueMatches(const Json& value, const Json& expected) {
       (expected.contains("near") || expected.contains("min") || expected.contains("max"))) {
     if (!value.is_number()) return false;
     double v = value.get<double>();
+    // A bound that is not a number never matches (steps refuse such forms before this).
+    auto number = [&expected](const char* key, double fallback) {
+      const auto it = expected.find(key);
+      if (it == expected.end()) return fallback;
+      return it->is_number() ? it->get<double>() : std::nan("");
+    };
     if (expected.contains("near")) {
-      double tol = expected.value("tol", 1e-4);
-      return std::fabs(v - expected["near"].get<double>()) <= tol;
+      const double tol = number("tol", 1e-4);
+      return std::fabs(v - number("near", 0)) <= tol;
     }
-    if (expected.contains("min") && v < expected["min"].get<double>()) return false;
-    if (expected.contains("max") && v > expected["max"].get<double>()) return false;
+    if (expected.contains("min") && !(v >= number("min", 0))) return false;
+    if (expected.contains("max") && !(v <= number("max", 0))) return false;
     return true;
   }
   if (value.is_number() && expected.is_number())
@@ -355,9 +405,13 @@ int RunScenario(const Json& scenario, Engine& engine, std::ostream& out, double 
     c.Malformed("a scenario is {\"scene\": ..., \"steps\": [...]}");
     return 2;
   }
-  if (auto p = scenario.find("prefs"); p != scenario.end()) ApplyPrefs(*p, c);
-  if (auto s = scenario.find("scene"); s != scenario.end() && !c.IsMalformed())
-    LoadSceneStep(*s, scenario, c);
+  try {
+    if (auto p = scenario.find("prefs"); p != scenario.end()) ApplyPrefs(*p, c);
+    if (auto s = scenario.find("scene"); s != scenario.end() && !c.IsMalformed())
+      LoadSceneStep(*s, scenario, c);
+  } catch (const std::exception& error) {
+    c.Malformed("scenario set-up: " + ShortForLog(error.what(), 200));
+  }
   if (c.IsMalformed()) return 2;
 
   const Json& steps = scenario["steps"];
@@ -370,24 +424,32 @@ int RunScenario(const Json& scenario, Engine& engine, std::ostream& out, double 
     }
     const StepHandler* handler = nullptr;
     Json value;
+    std::string kind;
     for (auto it = step.begin(); it != step.end() && !handler; ++it) {
       auto h = Handlers().find(it.key());
       if (h != Handlers().end()) {
         handler = &h->second;
         value = it.value();
+        kind = it.key();
       }
     }
     if (!handler) {
-      c.Malformed("unknown step " + step.dump());
+      c.Malformed("unknown step " + ShortForLog(step));
       return 2;
     }
-    // The poll is asked before each frame: Running runs one more frame.
-    StepPoll poll = (*handler)(value, step, c);
-    if (c.IsMalformed()) return 2;
-    StepStatus status = poll ? poll() : StepStatus::Done;
-    while (status == StepStatus::Running) {
-      c.RunFrame();
-      status = poll();
+    // A handler that meets a value it did not expect (a type the JSON library refuses to
+    // convert, say) ends the run as malformed, naming the step, instead of ending the process.
+    try {
+      // The poll is asked before each frame: Running runs one more frame.
+      StepPoll poll = (*handler)(value, step, c);
+      if (c.IsMalformed()) return 2;
+      StepStatus status = poll ? poll() : StepStatus::Done;
+      while (status == StepStatus::Running) {
+        c.RunFrame();
+        status = poll();
+      }
+    } catch (const std::exception& error) {
+      c.Malformed(kind + ": " + ShortForLog(error.what(), 200));
     }
     if (c.IsMalformed()) return 2;
   }

@@ -4,12 +4,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_read.h"
+
 namespace engine::ui {
 
 std::optional<BitmapFont> ParseBitmapFont(std::string_view name, std::string_view text,
                                           std::string& error) {
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  JsonReadError readError;
+  const std::optional<nlohmann::json> parsed = ReadJson(text, &readError);
+  if (!parsed) {
+    error = "not valid JSON: " + readError.Text();
+    return std::nullopt;
+  }
+  const nlohmann::json& j = *parsed;
+  if (!j.is_object()) {
     error = "not a JSON object";
     return std::nullopt;
   }

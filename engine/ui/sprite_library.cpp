@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/picture_list.h"
 
 namespace engine::ui {
 namespace {
@@ -102,37 +103,9 @@ void SpriteLibrary::LoadPictureList() {
   const std::filesystem::path file = AssetFile("pictures.json");
   if (file.empty()) return;  // no baked pictures: every name falls back to its file
   std::ifstream in(file, std::ios::binary);
-  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("pictures") || !j["pictures"].is_object()) {
-    Log::Warning("UI: pictures.json is not a picture list; sizes come from the files");
-    return;
-  }
-  for (auto it = j["pictures"].begin(); it != j["pictures"].end(); ++it) {
-    const nlohmann::json& p = it.value();
-    Sprite s;
-    s.file = it.key();
-    s.name = Key(it.key());
-    s.width = p.value("width", 0);
-    s.height = p.value("height", 0);
-    if (auto pv = p.find("pivot"); pv != p.end() && pv->is_array() && pv->size() == 2 &&
-                                   (*pv)[0].is_number() && (*pv)[1].is_number())
-      s.pivot = {(*pv)[0].get<float>(), (*pv)[1].get<float>()};
-    if (auto b = p.find("border"); b != p.end()) {
-      if (b->is_number()) {
-        const float v = b->get<float>();
-        s.border = {v, v, v, v};
-      } else if (b->is_array() && b->size() == 4) {
-        for (int k = 0; k < 4; ++k)
-          if ((*b)[static_cast<std::size_t>(k)].is_number())
-            s.border[k] = (*b)[static_cast<std::size_t>(k)].get<float>();
-      }
-    }
-    if (s.width <= 0 || s.height <= 0) {
-      Log::Warning("UI: pictures.json gives " + it.key() + " no size; reading it from the file");
-      continue;
-    }
-    sprites_[s.name] = s;
-  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (Sprite& s : ParsePictureList(text, file.string()))
+    sprites_[s.name] = std::move(s);
 }
 
 const Sprite* SpriteLibrary::AddFromFile(const std::string& key) {

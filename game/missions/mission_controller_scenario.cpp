@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scenario/scenario_runner.h"
+#include "engine/scenario/step_args.h"
 #include "game/menu/menu_controller.h"
 #include "game/missions/flight_start.h"
 #include "game/missions/helipad_match.h"
@@ -104,12 +105,13 @@ namespace {
 
 engine::StepPoll StartStep(const engine::Json& v, const engine::Json&, engine::ScenarioContext& c) {
   auto done = [] { return engine::StepStatus::Done; };
-  if (!v.is_object() || !v.contains("helicopter") || !v["helicopter"].is_string() ||
-      (v.contains("style") && !v["style"].is_string()) ||
-      (v.contains("mission") && !v["mission"].is_number_integer())) {
-    c.Malformed("start takes {\"helicopter\": ID, \"style\": STYLE, \"mission\": INDEX}");
-    return done;
-  }
+  engine::StepArgs args(c, "start");
+  if (!args.Object(v, "{\"helicopter\": ID, \"style\": STYLE, \"mission\": INDEX}")) return done;
+  const engine::Json* heliValue = args.Required(v, "helicopter");
+  const auto heli = heliValue ? args.Text(*heliValue, "helicopter") : std::nullopt;
+  const auto style = heli ? args.TextOr(v, "style", kFreeFlyStyle) : std::nullopt;
+  const auto mission = style ? args.IntegerOr(v, "mission", 0, 0, 1000) : std::nullopt;
+  if (!mission) return done;
   auto* missions = engine::FindObjectOfType<MissionController>(true);
   MenuController* menu = missions ? missions->menuController.Get() : nullptr;
   if (!menu) menu = engine::FindObjectOfType<MenuController>(true);
@@ -118,8 +120,7 @@ engine::StepPoll StartStep(const engine::Json& v, const engine::Json&, engine::S
     return done;
   }
   std::string error;
-  if (!StartFlight(*missions, *menu, v["helicopter"].get<std::string>(),
-                   v.value("style", std::string(kFreeFlyStyle)), v.value("mission", 0), error))
+  if (!StartFlight(*missions, *menu, *heli, *style, static_cast<int>(*mission), error))
     c.Fail("start: " + error);
   return done;
 }

@@ -151,14 +151,50 @@ TEST_F(BindingsFileTest, AMissingFileIsWrittenWithTheDefaults) {
   EXPECT_TRUE(Log::Lines().empty());
 }
 
-TEST_F(BindingsFileTest, ABrokenFileIsLeftInPlaceForThePlayerToMend) {
+// Text that is not JSON at all (a stray comma, a number no type holds, nesting no one writes)
+// plays with the defaults, keeps the player's text beside a fresh file, and the next start reads
+// cleanly.
+TEST_F(BindingsFileTest, AnUnreadableFileIsKeptAsideAndTheDefaultsWritten) {
+  const struct {
+    const char* name;
+    std::string text;
+    const char* logged;
+  } cases[] = {
+      {"stray comma", "{\"bindings\": {\"Roll\": {\"positive\": [\"a\",]}}}", "line 1, column 41"},
+      {"number overflow", "{\"bindings\": {\"Roll\": {\"gravity\": 1e999}}}", "number overflow"},
+      {"deep nesting", std::string(100000, '[') + std::string(100000, ']'), "nested deeper than"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log::ClearMemory();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const fs::path path = dir_ / "bindings.json";
+    WriteFile(path, c.text);
+    EXPECT_EQ(LoadBindingsFile(path.string()), DefaultBindings());
+    EXPECT_EQ(ReadFile(dir_ / "bindings.json.bad"), c.text);
+    EXPECT_EQ(ReadFile(path), BindingsToJson(DefaultBindings()));
+    EXPECT_EQ(Log::Count("not valid JSON"), 1u);
+    EXPECT_TRUE(Log::Contains(c.logged)) << Log::Lines().front();
+    Log::ClearMemory();
+    EXPECT_EQ(LoadBindingsFile(path.string()), DefaultBindings());
+    EXPECT_TRUE(Log::Lines().empty() || !Log::Contains("Key bindings"));
+  }
+}
+
+// A file with a sound shape but a bad field keeps the rest and stays as the player wrote it.
+TEST_F(BindingsFileTest, AFileWithABadFieldIsLeftInPlaceForThePlayerToMend) {
   fs::create_directories(dir_);
   const fs::path path = dir_ / "bindings.json";
-  const std::string broken = "{\"bindings\": {\"Roll\": {\"positive\": [\"a\",]}}}";
-  WriteFile(path, broken);
-  EXPECT_EQ(LoadBindingsFile(path.string()), DefaultBindings());
-  EXPECT_EQ(ReadFile(path), broken);
-  EXPECT_EQ(Log::Count("not valid JSON"), 1u);
+  const std::string text =
+      R"({"bindings": {"Board": {"positive": ["f"]}, "Roll": {"analog": [{"control": "pad left x", "scale": 1e300}]}}})";
+  WriteFile(path, text);
+  const InputBindings read = LoadBindingsFile(path.string());
+  EXPECT_EQ(read.Find("Board")->positive.size(), 1u);
+  EXPECT_EQ(read.Find("Roll")->analog, DefaultBindings().Find("Roll")->analog);
+  EXPECT_EQ(ReadFile(path), text);
+  EXPECT_FALSE(fs::exists(dir_ / "bindings.json.bad"));
+  EXPECT_TRUE(Log::Contains("should be a number from -1000 to 1000"));
 }
 
 TEST_F(BindingsFileTest, ARebindingActsOnTheNamedInput) {

@@ -99,6 +99,75 @@ TEST_F(ScenarioTest, MalformedStepsExitTwoWithTheStepIndex) {
   EXPECT_EQ(r.lines.back()["step"], 1);
 }
 
+// Values of the wrong type or out of all reason are malformed (exit 2, naming the step and the
+// field) before the step does anything, never an abort and never a run that does not end.
+TEST_F(ScenarioTest, BadStepValuesAreMalformedAndNameTheStep) {
+  const struct {
+    const char* steps;
+    const char* says;
+  } cases[] = {
+      {R"([{"expect": {"Time.time": {"near": "x"}}}])",
+       "expect: Time.time: \"near\" takes a number"},
+      {R"([{"until": {"Time.time": {"min": [1]}}}])", "until: Time.time: \"min\" takes a number"},
+      {R"([{"expect": {"Time.time": {"tol": 1}}}])", "\"tol\" goes with \"near\""},
+      {R"([{"key": "w", "down": "yes"}])", "key: down takes true or false"},
+      {R"([{"touch": {"id": 0, "at": ["a", 2]}}])", "touch: at takes [X, Y]"},
+      {R"([{"touch": {"id": "one", "at": [1, 2]}}])", "touch: id takes a whole number"},
+      {R"([{"touch": {"id": 0, "phase": 3, "at": [1, 2]}}])", "touch: phase takes text"},
+      {R"([{"touch": {"id": 0}}])", "touch: \"at\" is missing"},
+      {R"([{"until": {"Time.time": 1}, "timeout": "soon"}])", "until: timeout takes a number"},
+      {R"([{"until": {"Time.time": 1}, "timeout": 1e30}])",
+       "until: timeout takes a number from 0 to 3600"},
+      {R"([{"wait": 1e30}])", "wait: game seconds takes a number from 0 to 3600"},
+      {R"([{"frames": 99999999999999999999}])", "frames: frames takes a whole number"},
+      {R"([{"axis": {"Roll": 1, "Pitch": "up"}}])", "axis: axis Pitch takes a number"},
+      {R"([{"tilt": [0, 1e300, 0]}])", "tilt: tilt (in g) takes [X, Y, Z]"},
+      {R"([{"call": "Clock/ClockProbe.Once", "args": [4294967296]}])",
+       "call: an argument takes a whole number"},
+      {R"([{"call": "Clock/ClockProbe.Once", "args": [[1, "b", 3]]}])",
+       "call: an argument takes [X, Y, Z]"},
+      {R"([{"load": 4294967296}])", "cannot load scene 4294967296"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string(R"({"steps": [{"frames": 1}, )") + (c.steps + 1) + "}";
+    SCOPED_TRACE(text);
+    engine::CurrentInput().Reset();
+    Outcome r = Play(text.c_str());
+    EXPECT_EQ(r.code, 2);
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_EQ(r.lines.back()["step"], 1);
+    ASSERT_TRUE(r.lines.back().contains("malformed")) << r.lines.back().dump();
+    EXPECT_NE(r.lines.back()["malformed"].get<std::string>().find(c.says), std::string::npos)
+        << r.lines.back().dump();
+  }
+  // A malformed axis step sets none of its axes.
+  EXPECT_EQ(engine::CurrentInput().GetAxisRaw("Roll"), 0.0f);
+}
+
+// A step registered from outside the runner gets the same guarantee: a value its handler did not
+// expect ends the run as malformed, naming the step, not the process.
+TEST_F(ScenarioTest, AnExceptionInARegisteredStepIsMalformed) {
+  engine::RegisterScenarioStep("careless",
+                               [](const Json& v, const Json&, engine::ScenarioContext&) {
+                                 (void)v.get<int>();  // throws on text
+                                 return engine::StepPoll{};
+                               });
+  Outcome r = Play(R"({"steps": [{"careless": "text"}]})");
+  EXPECT_EQ(r.code, 2);
+  ASSERT_TRUE(r.lines.back().contains("malformed"));
+  EXPECT_EQ(r.lines.back()["malformed"].get<std::string>().rfind("careless: ", 0), 0u);
+}
+
+TEST_F(ScenarioTest, BadPrefsValuesAreMalformed) {
+  for (const char* text : {R"({"prefs": {"Control": 4294967296}, "steps": []})",
+                           R"({"prefs": {"volume": 1e300}, "steps": []})",
+                           R"({"prefs": {"list": [1]}, "steps": []})"}) {
+    Outcome r = Play(text);
+    EXPECT_EQ(r.code, 2) << text;
+    EXPECT_TRUE(r.lines.back().contains("malformed")) << text;
+  }
+}
+
 TEST_F(ScenarioTest, KeysPressesSetAndCall) {
   Outcome r = Play(R"({"steps": [
       {"key": "w", "down": true}, {"frames": 1},
