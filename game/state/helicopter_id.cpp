@@ -5,17 +5,12 @@
 namespace game {
 
 std::string HelicopterIdentifier(std::string_view objectName) {
-  // Every "(...)" group goes, so a copy of a copy ("me24(Clone)(Clone)") still names its template.
-  std::string id;
-  std::string_view rest = objectName;
-  for (;;) {
-    std::size_t open = rest.find('(');
-    id += rest.substr(0, open);
-    if (open == std::string_view::npos) break;
-    std::size_t close = rest.find(')', open);
-    if (close == std::string_view::npos) break;
-    rest = rest.substr(close + 1);
-  }
+  // Only the first "(...)" group goes: the text before it and whatever follows its ")".
+  std::size_t open = objectName.find('(');
+  if (open == std::string_view::npos) return ToLowerAscii(objectName);
+  std::string id(objectName.substr(0, open));
+  std::size_t close = objectName.find(')', open);
+  if (close != std::string_view::npos) id += objectName.substr(close + 1);
   return ToLowerAscii(id);
 }
 

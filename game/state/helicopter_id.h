@@ -6,9 +6,9 @@
 
 namespace game {
 
-// The name without its "(...)" groups, lower-cased:
-// "Belli47(Clone)" gives "belli47", "me24(Clone)(Clone)" gives "me24". A "(" with no
-// closing ")" drops everything from the "(".
+// The name without its first "(...)" group, lower-cased: "Belli47(Clone)" gives "belli47",
+// "heli(Clone)X" gives "helix", "me24(Clone)(Clone)" gives "me24(clone)". A "(" with no closing
+// ")" drops everything from the "(".
 std::string HelicopterIdentifier(std::string_view objectName);
 
 // Names compared as identifiers, so "ME24" and "me24(Clone)" are the same helicopter.

@@ -28,9 +28,13 @@ std::string MissionStateKey(std::string_view helicopter, std::string_view style,
   return HelicopterIdentifier(helicopter) + "_" + ToLowerAscii(style) + "_" + std::to_string(index);
 }
 
+int ReadMissionStateValue(std::string_view helicopter, std::string_view style, int index) {
+  if (!HasStoredMissions(style) || !InRange(index)) return 0;
+  return engine::Prefs::GetInt(MissionStateKey(helicopter, style, index), 0);
+}
+
 MissionState ReadMissionState(std::string_view helicopter, std::string_view style, int index) {
-  if (!HasStoredMissions(style) || !InRange(index)) return MissionState::NotAvailable;
-  int v = engine::Prefs::GetInt(MissionStateKey(helicopter, style, index), 0);
+  int v = ReadMissionStateValue(helicopter, style, index);
   if (v == 1) return MissionState::Available;
   if (v == 2) return MissionState::Completed;
   return MissionState::NotAvailable;
@@ -47,13 +51,13 @@ bool InitialiseMissionStates(const std::vector<std::string>& helicopters) {
 }
 
 bool IsMissionStartable(std::string_view helicopter, std::string_view style, int index) {
-  return ReadMissionState(helicopter, style, index) != MissionState::NotAvailable;
+  return ReadMissionStateValue(helicopter, style, index) != 0;
 }
 
 int CountCompletedMissions(std::string_view helicopter, std::string_view style) {
   int count = 0;
   for (int i = 0; i < kMissionsPerStyle; ++i)
-    if (ReadMissionState(helicopter, style, i) == MissionState::Completed) ++count;
+    if (ReadMissionStateValue(helicopter, style, i) == 2) ++count;
   return count;
 }
 
@@ -63,10 +67,12 @@ int CompleteMission(std::string_view helicopter, std::string_view style, int ind
                          MissionStateKey(helicopter, style, index) + " to complete");
     return index + 1;
   }
-  if (ReadMissionState(helicopter, style, index) == MissionState::Available)
+  // Only the exact values move on: a value this game never writes (a newer version's state,
+  // say) is kept as it is.
+  if (ReadMissionStateValue(helicopter, style, index) == 1)
     Write(helicopter, style, index, MissionState::Completed);
   int next = index + 1;
-  if (InRange(next) && ReadMissionState(helicopter, style, next) == MissionState::NotAvailable)
+  if (InRange(next) && ReadMissionStateValue(helicopter, style, next) == 0)
     Write(helicopter, style, next, MissionState::Available);
   return next;
 }

@@ -19,10 +19,8 @@ const MissionStyle* FindMissionStyle(std::string_view id) {
 std::string StyleIdFromButtonName(std::string_view buttonName) {
   std::size_t underscore = buttonName.find('_');
   if (underscore == std::string_view::npos) return {};
-  std::string_view rest = buttonName.substr(underscore + 1);
-  // "mission_army_old" would split into three parts; the style is the second one.
-  rest = rest.substr(0, rest.find('_'));
-  return ToLowerAscii(rest);
+  // Everything after the first "_" is the id, so an id may itself hold a "_".
+  return ToLowerAscii(buttonName.substr(underscore + 1));
 }
 
 }  // namespace game

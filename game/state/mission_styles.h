@@ -35,7 +35,7 @@ constexpr std::string_view kStyleButtonPrefix = "mission_";
 // The style by id (case-insensitive); null for an unknown id.
 const MissionStyle* FindMissionStyle(std::string_view id);
 // The style id of a style button: the text after the first "_", lower-cased ("mission_Army"
-// gives "army"); empty when the name has no "_".
+// gives "army", "mission_army_old" gives "army_old"); empty when the name has no "_".
 std::string StyleIdFromButtonName(std::string_view buttonName);
 
 // Lower-cases ASCII letters; identifiers and style ids are plain ASCII.

@@ -10,6 +10,8 @@ std::vector<BakedPicture> MakePictures() {
   std::vector<BakedPicture> pictures = MakeHudPictures();
   for (BakedPicture& picture : MakeEffectPictures())
     pictures.push_back(std::move(picture));
+  for (BakedPicture& picture : MakeMenuPictures())
+    pictures.push_back(std::move(picture));
   return pictures;
 }
 

@@ -21,8 +21,9 @@ std::vector<BakedPicture> MakePictures();
 // pictures.json: every picture's size, pivot and slice border.
 std::string PicturesJson(const std::vector<BakedPicture>& pictures);
 
-// The recipes, in two files.
+// The recipes, one file each.
 std::vector<BakedPicture> MakeHudPictures();
 std::vector<BakedPicture> MakeEffectPictures();
+std::vector<BakedPicture> MakeMenuPictures();
 
 }  // namespace asset_baker

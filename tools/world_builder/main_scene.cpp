@@ -2,6 +2,7 @@
 
 #include "tools/world_builder/city.h"
 #include "tools/world_builder/district.h"
+#include "tools/world_builder/menu_canvas.h"
 #include "tools/world_builder/places.h"
 #include "tools/world_builder/terrain.h"
 #include "tools/world_builder/world_layout.h"
@@ -32,17 +33,6 @@ Json Atmosphere() {
                           {"skyColor", "#4d86d9"},
                           {"horizonColor", "#c4daee"}});
   return Json::array({sun, settings});
-}
-
-// Looks over the harbour heliport while the menu is shown; the flight's own camera rig draws
-// over it.
-Json MenuCamera(const Layout& l) {
-  const V3 pad = l.helipads[0].position;
-  Json camera = Empty("MenuCamera", {pad.x - 40, pad.y + 18, pad.z - 45});
-  camera["rotation"] = Json::array({16, 42, 0});
-  AddComponent(camera,
-               {{"type", "Camera"}, {"fieldOfView", 55}, {"farClipPlane", 3500}, {"depth", -1}});
-  return camera;
 }
 
 // The controls card F1 shows over the menu and the flight.
@@ -86,7 +76,7 @@ Json HelpCard() {
                        "Space                  jump (on foot)\n"
                        "Esc                    back / pause\n"
                        "F11                    full screen\n"
-                       "Enter                  fly (menu)\n"
+                       "Enter                  play (menu)\n"
                        "F1                     this card"}});
   AddChild(card, std::move(text));
   AddChild(help, std::move(card));
@@ -116,55 +106,6 @@ Json Controllers(const Layout& l) {
           {"menuController", "MenuCanvas"},
       });
   AddComponent(missions, {{"type", "AudioSource"}, {"playOnAwake", false}});
-  Json menu = Empty("MenuCanvas");
-  AddComponent(menu, {{"type", "MenuController"},
-                      {"missionController", "MissionController"},
-                      {"TrueFlyHeli", Json::array({"template:belli47", "template:me24"})}});
-  // Until the full menu exists the menu canvas offers free flight: a title, a Fly button and
-  // Enter. It hides with the menu when a flight starts and comes back with it.
-  AddComponent(menu, {{"type", "QuickStart"}});
-  AddComponent(menu, {{"type", "RectTransform"}});
-  AddComponent(menu, {{"type", "CanvasScaler"},
-                      {"uiScaleMode", "ScaleWithScreenSize"},
-                      {"referenceResolution", Json::array({1920, 1080})},
-                      {"matchWidthOrHeight", 0.5}});
-  AddComponent(menu, {{"type", "Canvas"}, {"sortingOrder", 5}});
-  auto label = [](const char* name, const char* text, float y, float size, const char* font) {
-    Json o = {{"name", name}};
-    AddComponent(o, {{"type", "RectTransform"},
-                     {"anchorMin", Json::array({0.5, 0.5})},
-                     {"anchorMax", Json::array({0.5, 0.5})},
-                     {"anchoredPosition", Json::array({0, y})},
-                     {"sizeDelta", Json::array({1400, size * 1.3})}});
-    AddComponent(o, {{"type", "Text"},
-                     {"text", text},
-                     {"font", font},
-                     {"fontSize", size},
-                     {"alignment", "MiddleCenter"},
-                     {"color", "#ffffff"},
-                     {"raycastTarget", false}});
-    return o;
-  };
-  AddChild(menu, label("Title", "ROTORCITY", 330, 120, "sans_bold"));
-  AddChild(menu, label("Hint", "Enter or Fly: free flight   |   F1: controls", -430, 40, "sans"));
-  Json fly = {{"name", "Fly"}};
-  AddComponent(fly, {{"type", "RectTransform"},
-                     {"anchorMin", Json::array({0.5, 0.5})},
-                     {"anchorMax", Json::array({0.5, 0.5})},
-                     {"anchoredPosition", Json::array({0, -300})},
-                     {"sizeDelta", Json::array({360, 110})}});
-  AddComponent(
-      fly,
-      {{"type", "Image"}, {"sprite", "ui/button"}, {"imageType", "Sliced"}, {"color", "#e8772e"}});
-  AddComponent(
-      fly, {{"type", "Button"},
-            {"onClick",
-             Json::array(
-                 {{{"target", "MenuCanvas"}, {"component", "QuickStart"}, {"method", "Fly"}}})}});
-  Json flyText = label("Label", "FLY", 0, 64, "sans_bold");
-  flyText["components"][0]["sizeDelta"] = Json::array({360, 90});
-  AddChild(fly, std::move(flyText));
-  AddChild(menu, std::move(fly));
   Json creator = Empty("MissionCreator");
   AddComponent(creator, {{"type", "MissionCreator"},
                          {"helipoints", HelipadPaths(l)},
@@ -179,7 +120,8 @@ Json Controllers(const Layout& l) {
   Json arrowShape = Shape("ArrowInGame", "Cone", {0, 0, 0}, {2, 4, 2}, "world_arrow");
   arrowShape["rotation"] = Json::array({90, 0, 0});
   AddChild(arrow, std::move(arrowShape));
-  return Json::array({missions, menu, creator, game, arrow, Empty("MissionObjects"), HelpCard()});
+  return Json::array({missions, BuildMenuCanvas(MenuCatalogue()), BuildMenuSettings(), creator,
+                      game, arrow, Empty("MissionObjects"), HelpCard()});
 }
 
 }  // namespace
@@ -210,7 +152,8 @@ WorldFiles BuildMainScene(std::uint64_t seed) {
     objects.push_back(std::move(o));
   for (Json& o : Controllers(layout))
     objects.push_back(std::move(o));
-  objects.push_back(MenuCamera(layout));
+  objects.push_back(BuildShowroom());
+  objects.push_back(BuildMenuCameras());
   objects.push_back(BuildHelipads(layout, district("helipads")));
   objects.push_back(BuildSecretSpot(layout, district("helipads")));
   objects.push_back(BuildPointList("RescuePoints", "RescuePoint", layout.rescuePoints));

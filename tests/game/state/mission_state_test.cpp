@@ -75,6 +75,8 @@ TEST_F(MissionStateTest, CompletingAdvancesTheRunningIndex) {
       {"already completed stays, available next untouched", 3, 2, 1, 2, 1},
       {"completed next is not reset", 3, 1, 2, 2, 2},
       {"locked mission is not completed, locked next unlocked", 3, 0, 0, 0, 1},
+      {"values the game never writes are kept", 3, 5, 7, 5, 7},
+      {"a negative value is kept too", 3, -3, 9, -3, 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

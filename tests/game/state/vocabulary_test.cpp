@@ -47,8 +47,8 @@ TEST(Vocabulary, StylesComeFromButtonNames) {
     const char* style;
   };
   for (const Case& c : {Case{"mission_army", "army"}, Case{"mission_FreeFly", "freefly"},
-                        Case{"Mission_tvnews", "tvnews"}, Case{"mission_tour_2", "tour"},
-                        Case{"missionfree", ""}}) {
+                        Case{"Mission_tvnews", "tvnews"}, Case{"mission_tour_2", "tour_2"},
+                        Case{"mission_", ""}, Case{"missionfree", ""}}) {
     EXPECT_EQ(StyleIdFromButtonName(c.button), c.style) << c.button;
   }
   ASSERT_NE(FindMissionStyle("coastguard"), nullptr);
@@ -58,13 +58,13 @@ TEST(Vocabulary, StylesComeFromButtonNames) {
   EXPECT_EQ(FindMissionStyle("racing"), nullptr);
 }
 
-TEST(Vocabulary, HelicopterIdentifiersDropTheCloneSuffix) {
+TEST(Vocabulary, HelicopterIdentifiersDropTheFirstCloneSuffix) {
   struct Case {
     const char* name;
     const char* id;
   };
   for (const Case& c : {Case{"belli47", "belli47"}, Case{"Belli47(Clone)", "belli47"},
-                        Case{"ME24(Clone)(Clone)", "me24"}, Case{"heli(Clone)X", "helix"},
+                        Case{"ME24(Clone)(Clone)", "me24(clone)"}, Case{"heli(Clone)X", "helix"},
                         Case{"heli(broken", "heli"}}) {
     EXPECT_EQ(HelicopterIdentifier(c.name), c.id) << c.name;
   }

@@ -30,7 +30,10 @@ TEST(Pictures, InterfacePicturesHaveSoftEdgesAndCleanTransparentPixels) {
     EXPECT_GE(picture.Pivot.Y, 0.0);
     EXPECT_LE(picture.Pivot.Y, 1.0);
     EXPECT_LE(2 * picture.Border, std::min(image.Width, image.Height));
-    if (picture.Path == "ui/white.png" || picture.Path.starts_with("world/")) continue;
+    // The menu's "nothing" picture is transparent on purpose: it has no edge to soften.
+    if (picture.Path == "ui/white.png" || picture.Path == "menu/none.png" ||
+        picture.Path.starts_with("world/"))
+      continue;
     int partial = 0;
     for (int y = 0; y < image.Height; ++y)
       for (int x = 0; x < image.Width; ++x) {
