@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/scenario/scenario_runner.h"
+#include "engine/scenario/step_args.h"
 #include "game/flight/test_pilot.h"
 
 namespace game {
@@ -17,64 +18,58 @@ Json Where(const engine::Vector3& p) {
   return Json::array({round(p.x), round(p.y), round(p.z)});
 }
 
-// Reads the step; false (malformed, with the reason) when it cannot be flown as written.
-bool ReadFlight(const Json& v, const Json& step, TestFlight& flight, std::string& error) {
-  if (!v.is_object() || !v.contains("to")) {
-    error =
-        "fly takes {\"to\": PATH or [x, y, z], \"altitude\": A, \"speed\": S, \"hover\": S, "
-        "\"land\": true}";
+// Far beyond the map, and altitudes and speeds no helicopter reaches: larger figures are mistakes.
+constexpr double kMaxDistance = 1e6;
+constexpr double kMaxAltitude = 10000;
+constexpr double kMaxSpeed = 1000;
+
+// Reads the step; false (reported malformed, with the reason) when it cannot be flown as written.
+bool ReadFlight(const Json& v, const Json& step, TestFlight& flight, engine::StepArgs& args) {
+  if (!args.Object(v,
+                   "{\"to\": PATH or [x, y, z], \"altitude\": A, \"speed\": S, \"hover\": S, "
+                   "\"land\": true}"))
     return false;
-  }
-  const Json& to = v["to"];
-  if (to.is_string() && !to.get<std::string>().empty()) {
-    flight.targetPath = to.get<std::string>();
-  } else if (to.is_array() && to.size() == 3 && to[0].is_number() && to[1].is_number() &&
-             to[2].is_number()) {
-    flight.targetPoint =
-        engine::Vector3{to[0].get<float>(), to[1].get<float>(), to[2].get<float>()};
+  const Json* to = args.Required(v, "to");
+  if (!to) return false;
+  if (to->is_string() && !to->get<std::string>().empty()) {
+    flight.targetPath = to->get<std::string>();
+  } else if (auto point = args.Triple(*to, "\"to\" (an object path or a point)", kMaxDistance)) {
+    flight.targetPoint = *point;
   } else {
-    error = "fly: \"to\" takes an object path or [x, y, z]";
     return false;
   }
-  auto number = [&](const Json& from, const char* key, float min, std::optional<float>& out) {
+  // Each optional number: absent keeps the flight's default.
+  auto number = [&](const Json& from, const char* key, double min, double max,
+                    std::optional<float>& out) {
     if (!from.contains(key)) return true;
-    if (!from[key].is_number() || from[key].get<double>() < min) {
-      error = std::string("fly: \"") + key + "\" takes a number of at least " +
-              std::to_string(static_cast<int>(min));
-      return false;
-    }
-    out = from[key].get<float>();
-    return true;
+    auto read = args.Number(from[key], key, min, max);
+    if (read) out = static_cast<float>(*read);
+    return read.has_value();
   };
   std::optional<float> speed, timeout;
-  if (!number(v, "altitude", -1000, flight.altitude) || !number(v, "speed", 0, speed) ||
-      !number(v, "hover", 0, flight.hover) || !number(step, "timeout", 0, timeout))
+  if (!number(v, "altitude", -1000, kMaxAltitude, flight.altitude) ||
+      !number(v, "speed", 0, kMaxSpeed, speed) ||
+      !number(v, "hover", 0, engine::kMaxStepSeconds, flight.hover) ||
+      !number(step, "timeout", 0, engine::kMaxStepSeconds, timeout))
     return false;
   if (speed) {
     if (*speed <= 0) {
-      error = "fly: \"speed\" must be above 0";
+      args.Malformed("\"speed\" must be above 0");
       return false;
     }
     flight.speed = *speed;
   }
   if (timeout) flight.timeout = *timeout;
-  if (v.contains("land")) {
-    if (!v["land"].is_boolean()) {
-      error = "fly: \"land\" takes true or false";
-      return false;
-    }
-    flight.land = v["land"].get<bool>();
-  }
+  auto land = args.BoolOr(v, "land", flight.land);
+  if (!land) return false;
+  flight.land = *land;
   return true;
 }
 
 engine::StepPoll FlyStep(const Json& v, const Json& step, engine::ScenarioContext& c) {
   TestFlight flight;
-  std::string error;
-  if (!ReadFlight(v, step, flight, error)) {
-    c.Malformed(error);
-    return [] { return engine::StepStatus::Done; };
-  }
+  engine::StepArgs args(c, "fly");
+  if (!ReadFlight(v, step, flight, args)) return engine::StepDone();
   auto pilot = std::make_shared<TestPilot>(std::move(flight));
   engine::ScenarioContext* ctx = &c;
   engine::Engine* e = &c.engine();
