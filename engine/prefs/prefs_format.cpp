@@ -8,10 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_read.h"
+
 namespace engine {
 namespace {
 using Json = nlohmann::json;
-constexpr int kFormatVersion = 1;
 
 std::optional<PrefValue> ParseEntry(const Json& entry) {
   if (!entry.is_object() || entry.size() != 1) return std::nullopt;
@@ -68,14 +69,24 @@ double ReadableFloat(float value) {
 
 PrefsParseResult ParsePrefsText(std::string_view text) {
   PrefsParseResult result;
-  const Json document = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) {
-    result.error = "not valid JSON";
+  JsonReadError readError;
+  const std::optional<Json> parsed = ReadJson(text, &readError);
+  if (!parsed) {
+    result.error = "not valid JSON: " + readError.Text();
     return result;
   }
+  const Json& document = *parsed;
   if (!document.is_object()) {
     result.error = "the top level is not an object";
     return result;
+  }
+  if (const auto version = document.find("version"); version != document.end()) {
+    if (!version->is_number_integer() || version->get<long long>() < 1 ||
+        version->get<long long>() > std::numeric_limits<int>::max()) {
+      result.error = "the version is not a positive whole number";
+      return result;
+    }
+    result.version = version->get<int>();
   }
   const auto keys = document.find("keys");
   if (keys == document.end() || !keys->is_object()) {
@@ -109,7 +120,7 @@ std::string SerializePrefs(const PrefMap& values) {
     }
   }
   OrderedJson document = OrderedJson::object();
-  document["version"] = kFormatVersion;
+  document["version"] = kPrefsFormatVersion;
   document["keys"] = std::move(keys);
   // Values are checked on the way in; the replacing handler only guards against throwing here.
   return document.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/prefs/atomic_file.h"
 
@@ -42,6 +43,12 @@ FileRead ReadFile(const std::filesystem::path& path) {
     read.error = "not a regular file";
     return read;
   }
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > PrefsStore::kMaxFileBytes) {
+    read.error = std::to_string(size) + " bytes, more than the " +
+                 std::to_string(PrefsStore::kMaxFileBytes) + " a preference file may hold";
+    return read;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     read.error = "cannot open it";
@@ -66,6 +73,8 @@ void PrefsStore::Load(const std::filesystem::path& folder) {
   folder_ = folder;
   values_.clear();
   dirty_ = false;
+  newerVersion_ = 0;
+  newerReported_ = false;
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (ec) {
@@ -74,27 +83,81 @@ void PrefsStore::Load(const std::filesystem::path& folder) {
     return;
   }
   const std::filesystem::path file = FilePath();
-  RemoveStaleTemporaries(file);
+  RemoveStaleTemporaries(WriteTarget());
+  RemoveStaleTemporaries(BackupPath());
   FileRead read = ReadFile(file);
   if (!read.exists) return;
+  std::string aside;
   if (!read.error.empty()) {
-    MoveAside(read.error);
+    if (MoveAside(read.error, aside)) RecoverFromBackup(read.error, aside);
     return;
   }
   PrefsParseResult parsed = ParsePrefsText(read.text);
   if (!parsed.values) {
-    MoveAside(parsed.error);
+    if (MoveAside(parsed.error, aside)) RecoverFromBackup(parsed.error, aside);
     return;
   }
   values_ = std::move(*parsed.values);
+  if (parsed.version > kPrefsFormatVersion) {
+    newerVersion_ = parsed.version;
+    Log::Warning("Preferences: " + file.string() + " was written by a newer version of the game (" +
+                 "file version " + std::to_string(parsed.version) +
+                 "); its settings are read but "
+                 "it will not be changed");
+    return;
+  }
   if (parsed.skippedEntries > 0) {
+    // The next write drops what could not be read, so the player's file is kept first.
+    KeepCopy(read.text, ".skipped-");
+    // Written clean at the next flush, so the copy is made once, not at every start.
+    dirty_ = true;
     Log::Warning("Preferences: ignored " + std::to_string(parsed.skippedEntries) +
                  " malformed entries in " + file.string() +
-                 " (first: " + Quoted(parsed.firstSkippedKey) + ")");
+                 " (first: " + Quoted(ShortForLog(parsed.firstSkippedKey, 60)) + ")");
+    return;
   }
+  UpdateBackup(read.text);
 }
 
-void PrefsStore::MoveAside(const std::string& reason) {
+std::filesystem::path PrefsStore::WriteTarget() const {
+  // A player who links the file elsewhere (a synced folder, say) keeps the link. The link is
+  // followed by hand, a few hops at most, because the file it names may not exist yet.
+  std::filesystem::path target = FilePath();
+  std::error_code ec;
+  for (int hop = 0; hop < 8; ++hop) {
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) return target;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+    if (ec) return FilePath();
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return FilePath();
+}
+
+void PrefsStore::KeepCopy(const std::string& text, std::string_view suffix) {
+  const std::filesystem::path file = FilePath();
+  std::filesystem::path copy = file;
+  copy += std::string(suffix) + UtcStamp();
+  std::error_code ec;
+  for (int n = 1; std::filesystem::exists(copy, ec); ++n) {
+    copy = file;
+    copy += std::string(suffix) + UtcStamp() + "-" + std::to_string(n);
+  }
+  std::string error;
+  if (WriteFileAtomically(copy, text, error))
+    Log::Warning("Preferences: kept the file as it was in " + copy.string());
+  else
+    Log::Warning("Preferences: could not keep a copy of " + file.string() + " (" + error + ")");
+}
+
+void PrefsStore::UpdateBackup(const std::string& text) {
+  const FileRead backup = ReadFile(BackupPath());
+  if (backup.exists && backup.error.empty() && backup.text == text) return;
+  std::string error;
+  if (!WriteFileAtomically(BackupPath(), text, error))
+    Log::Warning("Preferences: could not write the backup (" + error + ")");
+}
+
+bool PrefsStore::MoveAside(const std::string& reason, std::string& asideName) {
   const std::filesystem::path file = FilePath();
   std::filesystem::path aside = file;
   aside += ".corrupt-" + UtcStamp();
@@ -108,13 +171,35 @@ void PrefsStore::MoveAside(const std::string& reason) {
     Log::Warning("Preferences: " + file.string() + " is unreadable (" + reason +
                  ") and could not be moved aside (" + ec.message() +
                  "); starting with default settings");
-    return;
+    return false;
   }
-  Log::Warning("Preferences: " + file.string() + " is unreadable (" + reason + "); moved it to " +
-               aside.string() + " and starting with default settings");
+  asideName = aside.string();
+  return true;
+}
+
+void PrefsStore::RecoverFromBackup(const std::string& reason, const std::string& aside) {
+  const std::string start = "Preferences: " + FilePath().string() + " is unreadable (" + reason +
+                            "); moved it to " + aside;
+  const FileRead backup = ReadFile(BackupPath());
+  if (backup.exists && backup.error.empty()) {
+    PrefsParseResult parsed = ParsePrefsText(backup.text);
+    if (parsed.values && parsed.skippedEntries == 0 && parsed.version <= kPrefsFormatVersion) {
+      values_ = std::move(*parsed.values);
+      dirty_ = true;
+      Log::Warning(start + " and recovered the settings from the backup " + BackupPath().string());
+      Flush();
+      return;
+    }
+  }
+  Log::Warning(start + " and starting with default settings");
 }
 
 bool PrefsStore::AcceptKey(std::string_view key) const {
+  if (key.size() > kMaxKeyBytes) {
+    Log::Warning("Preferences: ignored a key of " + std::to_string(key.size()) +
+                 " bytes (at most " + std::to_string(kMaxKeyBytes) + ")");
+    return false;
+  }
   if (IsValidUtf8(key)) return true;
   Log::Warning("Preferences: ignored a key that is not valid UTF-8");
   return false;
@@ -150,7 +235,7 @@ void PrefsStore::SetInt(std::string_view key, int value) {
 void PrefsStore::SetFloat(std::string_view key, float value) {
   if (!AcceptKey(key)) return;
   if (!std::isfinite(value)) {
-    Log::Warning("Preferences: ignored a non-finite float for key " + Quoted(key));
+    Log::Warning("Preferences: ignored a non-finite float for key " + Quoted(ShortForLog(key, 60)));
     return;
   }
   values_.insert_or_assign(std::string(key), PrefValue(value));
@@ -159,8 +244,15 @@ void PrefsStore::SetFloat(std::string_view key, float value) {
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
   if (!AcceptKey(key)) return;
+  if (value.size() > kMaxTextBytes) {
+    Log::Warning("Preferences: ignored a text of " + std::to_string(value.size()) +
+                 " bytes for key " + Quoted(ShortForLog(key, 60)) + " (at most " +
+                 std::to_string(kMaxTextBytes) + ")");
+    return;
+  }
   if (!IsValidUtf8(value)) {
-    Log::Warning("Preferences: ignored a text that is not valid UTF-8 for key " + Quoted(key));
+    Log::Warning("Preferences: ignored a text that is not valid UTF-8 for key " +
+                 Quoted(ShortForLog(key, 60)));
     return;
   }
   values_.insert_or_assign(std::string(key), PrefValue(std::string(value)));
@@ -193,10 +285,25 @@ void PrefsStore::Close() {
 bool PrefsStore::Flush() {
   if (!dirty_) return true;
   if (!HasFolder()) return false;
+  if (newerVersion_ != 0) {
+    if (!newerReported_)
+      Log::Warning("Preferences: not saved: " + FilePath().string() +
+                   " belongs to a newer version of the game (file version " +
+                   std::to_string(newerVersion_) + ") and is left as it is");
+    newerReported_ = true;
+    return false;
+  }
+  const std::string text = SerializePrefs(values_);
+  if (text.size() > kMaxFileBytes) {
+    Log::Warning("Preferences: not saved: the settings take " + std::to_string(text.size()) +
+                 " bytes, more than the " + std::to_string(kMaxFileBytes) +
+                 " a preference file may hold");
+    return false;
+  }
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   std::string error;
-  if (!WriteFileAtomically(FilePath(), SerializePrefs(values_), error)) {
+  if (!WriteFileAtomically(WriteTarget(), text, error)) {
     Log::Warning("Preferences: could not save (" + error + ")");
     return false;
   }

@@ -5,6 +5,7 @@
 // Types: a key holds one of int, float or text. Reading a key as another type than the one it
 // holds returns the caller's default, as an absent key does; writing a key with another type
 // replaces it.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,10 +25,23 @@ class PrefsStore {
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
 
+  // The last file read cleanly, kept beside it: one copy, replaced when the file changed.
+  static constexpr std::string_view kBackupSuffix = ".bak";
+  // A preference file larger than this is refused when read and never written; no game setting
+  // comes near it.
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
+  static constexpr std::size_t kMaxKeyBytes = 1024;
+  static constexpr std::size_t kMaxTextBytes = 64 * 1024;
+
   // Reads the file in `folder` (created when missing), replacing what is in memory (unsaved
-  // changes are dropped: flush first to keep them). A missing
-  // file gives an empty store. A file that cannot be read or parsed is renamed aside to
-  // "prefs.json.corrupt-<UTC time>", one warning line says so, and the store starts empty.
+  // changes are dropped: flush first to keep them). A missing file gives an empty store.
+  // - A file that cannot be read or parsed, or is larger than kMaxFileBytes, is renamed aside to
+  //   "prefs.json.corrupt-<UTC time>" and the settings come from the backup when it is sound
+  //   (written back at once), or the store starts empty; one warning line says which.
+  // - A file with entries that had to be skipped is copied to "prefs.json.skipped-<UTC time>"
+  //   before anything can write over it; the sound entries are kept.
+  // - A file of a newer version is read for what this build understands and never written over.
+  // - A symbolic link is followed: writes replace the file it points to, not the link.
   // Temporary files left by a write that was interrupted are removed.
   void Load(const std::filesystem::path& folder);
 
@@ -44,7 +58,8 @@ class PrefsStore {
   void DeleteAll();
 
   // Writes the file when something changed since the last load or flush. Returns false (with one
-  // log line) when it could not be written; the changes stay in memory for the next try.
+  // log line) when it could not be written, is of a newer version, or would be larger than
+  // kMaxFileBytes; the changes stay in memory for the next try.
   bool Flush();
   // Flushes, then forgets the folder and the values.
   void Close();
@@ -53,15 +68,28 @@ class PrefsStore {
   bool HasFolder() const { return !folder_.empty(); }
   const std::filesystem::path& Folder() const { return folder_; }
   std::filesystem::path FilePath() const { return folder_ / kFileName; }
+  std::filesystem::path BackupPath() const {
+    return folder_ / (std::string(kFileName) + std::string(kBackupSuffix));
+  }
+  // True when the file came from a newer build and is left as it is.
+  bool IsReadOnly() const { return newerVersion_ != 0; }
   const PrefMap& Values() const { return values_; }
 
  private:
   bool AcceptKey(std::string_view key) const;
-  void MoveAside(const std::string& reason);
+  // Renames the unreadable file aside; false when it could not be.
+  bool MoveAside(const std::string& reason, std::string& aside);
+  void RecoverFromBackup(const std::string& reason, const std::string& aside);
+  void KeepCopy(const std::string& text, std::string_view suffix);
+  void UpdateBackup(const std::string& text);
+  // Where writes go: the file, or what it links to.
+  std::filesystem::path WriteTarget() const;
 
   std::filesystem::path folder_;
   PrefMap values_;
   bool dirty_ = false;
+  int newerVersion_ = 0;
+  bool newerReported_ = false;
 };
 
 }  // namespace engine
