@@ -11,6 +11,7 @@
 #include "game/hud/hud_canvas_script.h"
 #include "game/hud/hud_widgets.h"
 #include "game/menu/menu_controller.h"
+#include "toolkit/qz_tools.h"
 
 namespace game {
 
@@ -52,6 +53,10 @@ void MissionController::Describe(engine::Fields& f) {
   f.Field("arrowInGameMat", arrowInGameMat);
   f.Field("GlassMat", GlassMat);
   f.Field("menuController", menuController);
+  f.Field("setaPointToMission", setaPointToMission);
+  f.Field("MissionCanvas", MissionCanvas);
+  f.Field("revivePanel", revivePanel);
+  f.Field("SoundEffects", SoundEffects);
   f.Field("armyPackMission", armyPackMission);
   f.Field("parachuteRing", parachuteRing);
   f.Field("dirigivel", dirigivel);
@@ -103,6 +108,12 @@ void MissionController::Describe(engine::Fields& f) {
   f.Field("missionText", missionText);
   f.Field("checkWayMission", checkWayMission);
   f.Field("isFailed", isFailed);
+  f.Field("revived", revived);
+  f.Field("checkCompleteMission", checkCompleteMission);
+  f.Field("TempoVip", TempoVip);
+  f.Field("objMissao0", objMissao0);
+  f.Field("objMissao1", objMissao1);
+  f.Field("objetivoespecial", objetivoespecial);
   f.Field("pipeison", pipeison);
   f.Field("pipespawned", pipespawned);
   f.Field("tourCount", tourCount);
@@ -114,12 +125,45 @@ void MissionController::Describe(engine::Fields& f) {
   f.Method("SliderCalculateDistance", &MissionController::SliderCalculateDistance);
   f.Method("lastPosition", &MissionController::lastPosition);
   f.Method("rpmset", &MissionController::rpmset);
+  f.Method("PlaceFirstObjective", &MissionController::PlaceFirstObjective);
+  f.Method("sendMessageToUser", &MissionController::sendMessageToUser);
+  f.Method("OnlyDisableMisionCanvas", &MissionController::OnlyDisableMisionCanvas);
+  f.Method("GerateHelipad", &MissionController::GerateHelipad);
+  f.Method("ParachuteComplete", &MissionController::ParachuteComplete);
+  f.Method("FireMissionComplete", &MissionController::FireMissionComplete);
+  f.Method("hardcoreComplete", &MissionController::hardcoreComplete);
+  f.Method("TvNewsComplete", &MissionController::TvNewsComplete);
+  f.Method("ArmyComplete", &MissionController::ArmyComplete);
+  f.Method("BuildComplete", &MissionController::BuildComplete);
+  f.Method("FollowMissionComplete", &MissionController::FollowMissionComplete);
+  f.Method("containerComplete", &MissionController::containerComplete);
+  f.Method("CompleteMission", &MissionController::CompleteMission);
+  f.Method("MissionFailed", &MissionController::MissionFailed);
+  f.Method("VipEnableTimer", &MissionController::VipEnableTimer);
+  f.Method("TempoIE", &MissionController::TempoIE);
+  f.Method("onButtonWatchVideo", &MissionController::onButtonWatchVideo);
+  f.Method("ReviveMode2", &MissionController::ReviveMode2);
+  f.Method("revive", &MissionController::revive);
+  f.Method("onButtonGameOver", &MissionController::onButtonGameOver);
 }
 
 void MissionController::Awake() {
   if (!hudCanvasScript) hudCanvasScript = engine::FindObjectOfType<HudCanvasScript>();
   thisaudio = GetComponent<engine::AudioSource>();
   ClearCockpitGlass();
+}
+
+void MissionController::OnEnable() {
+  if (auto* hub = toolkit::QZTools::Existing())
+    rewardListener_ = hub->Ads().AddRewardListener([this](const std::string& currency, int value) {
+      Ads_onRewardedCompleted(currency, value);
+    });
+}
+
+void MissionController::OnDisable() {
+  if (auto* hub = toolkit::QZTools::Existing(); hub && rewardListener_)
+    hub->Ads().RemoveRewardListener(rewardListener_);
+  rewardListener_ = 0;
 }
 
 void MissionController::SetArrowMaterial(int index) {

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip_ref.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/core.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "game/missions/mission.h"
+#include "game/missions/objectives/seta_point_to_mission.h"
 #include "game/state/missions.h"
 
 namespace game {
@@ -22,6 +24,10 @@ class ChopperController;
 class ChopperHealth;
 class HudCanvasScript;
 class MenuController;
+class SetaPointToMission;
+
+// The helipads that move (the marker on them follows them on the ground plane).
+bool IsMovingHelipad(const engine::GameObject* point);
 
 class MissionController : public engine::Component {
   RC_COMPONENT(MissionController)
@@ -47,6 +53,10 @@ class MissionController : public engine::Component {
   std::vector<std::shared_ptr<engine::render::Material>> arrowInGameMat;
   std::shared_ptr<engine::render::Material> GlassMat;  // cockpit glass of every helicopter
   engine::Ref<MenuController> menuController;
+  engine::Ref<SetaPointToMission> setaPointToMission;  // the guidance arrow
+  engine::Ref<engine::GameObject> MissionCanvas;       // the mission message panel
+  engine::Ref<engine::GameObject> revivePanel;         // the revive offer
+  std::vector<engine::AudioClipRef> SoundEffects;      // 0 message chime, 1 mission won
   // Objective and sign templates, placed by the first objective of a mission.
   engine::Ref<engine::GameObject> armyPackMission, parachuteRing, dirigivel, Fire, FirePipe,
       hardcoreRing, Build, Baloon, parachute, empty;
@@ -89,6 +99,11 @@ class MissionController : public engine::Component {
   std::string missionText;
   bool checkWayMission = false;
   bool isFailed = false;
+  bool revived = false;               // a revive is running: a failure now ends the flight
+  bool checkCompleteMission = false;  // the stored completion is written for this flight
+  float TempoVip = 0;                 // s left on the VIP countdown
+  engine::Ref<engine::GameObject> objMissao0, objMissao1;  // the objective (or marker), its sign
+  engine::Ref<engine::GameObject> objetivoespecial;        // a moving helipad the marker follows
   bool pipeison = false;
   bool pipespawned = false;
   int tourCount = 0;
@@ -104,21 +119,56 @@ class MissionController : public engine::Component {
   void lastPosition();
   void rpmset();
 
-  // The mission description for a mode; empty, with the unexpected-mode line logged, for a
-  // value that is not a playable mode. The texts themselves come with mission progress.
-  std::string GetMissionDescription(int missionMode, bool withSpace);
+  // The mission description of a mode, with line breaks (start of a flight) or on one line
+  // (the menu's buttons); empty, with the unexpected-mode line logged, for any other value.
+  static std::string GetMissionDescription(int missionMode, bool WithSpace);
   // Places the first objective of the mission mode and where the distance slider measures to.
   void PlaceFirstObjective();
-  // Places one objective: the template at the point, its sign, and the slider's range.
-  void GenerateObjetivo(engine::GameObject* objective, engine::GameObject* point,
-                        const std::string& text, engine::GameObject* sign, bool altura, bool filho);
+  // Places one objective: a copy of `obj` at objetivo[missionIdFinal] (raised 200..600 m with
+  // `altura`), a copy of the sign over it (its child with `filho`), the arrow's target, the
+  // description panel with `txt`, and the distance slider's range. A position outside the list
+  // places nothing and logs why.
+  void GenerateObjetivo(engine::GameObject* obj,
+                        const std::vector<engine::Ref<engine::GameObject>>& objetivo,
+                        engine::GameObject* signinst, bool altura, bool filho,
+                        const std::string& txt);
+
+  // The mission panel: shows a text and pauses the game until the panel is closed.
+  engine::Coroutine startCanvas(std::string txt, float delay);
+  void sendMessageToUser(const std::string& text);
+  void OnlyDisableMisionCanvas();
+  // The stage-clear step: the landing marker on the destination helipad, and the message.
+  void GerateHelipad();
+  void ParachuteComplete(engine::GameObject* obj);
+  void FireMissionComplete();
+  void hardcoreComplete();
+  void TvNewsComplete();
+  void ArmyComplete();
+  void BuildComplete();
+  void FollowMissionComplete();
+  void containerComplete();
+  // The win (ignored after a failure) and the failure.
+  void CompleteMission();
+  void MissionFailed();
+  void VipEnableTimer();
+  void TempoIE();
+  // The revive panel's controls, the in-place revive and the spare full revive.
+  void onButtonWatchVideo();
+  void ReviveMode2();
+  void revive();
+  // Back to the menu: every object of the flight destroyed, the menu shown and refreshed.
+  void onButtonGameOver();
+  void Ads_onRewardedCompleted(const std::string& currency, int value);
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
   void SpawnHud();
+  void ResetFlightState();
   void ShowLaserButtonIfAlien();
   void DestroyRipplesAndMenuCopy();
   void StartInstruments();
@@ -129,6 +179,19 @@ class MissionController : public engine::Component {
   void ClearCockpitGlass();
   void SetArrowMaterial(int index);
   engine::Rigidbody* FlownBody() const;
+  void SetDistanceReference(const engine::Vector3& target);
+  void PlaySound(int index);
+  engine::Coroutine WinSequence();
+  engine::Coroutine FailureSequence();
+  engine::Coroutine TempoStep();
+  void ShowMissionText(const std::string& text);
+  void DestroyFlightObjects();
+
+  // Every object this flight placed (objectives, signs, markers): the return to the menu
+  // removes them all, also those an objective has since replaced.
+  std::vector<engine::Ref<engine::GameObject>> placed_;
+  int rewardListener_ = 0;
+  engine::CoroutineHandle sequence_;  // the running win or failure sequence
 };
 
 }  // namespace game

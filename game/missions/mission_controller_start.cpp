@@ -9,6 +9,7 @@
 #include "game/hud/hud_canvas_script.h"
 #include "game/menu/menu_controller.h"
 #include "game/missions/mission_controller.h"
+#include "game/missions/objectives/seta_point_to_mission.h"
 #include "game/pilot/player_interaction.h"
 #include "game/state/helicopter_id.h"
 #include "game/state/mission_modes.h"
@@ -41,6 +42,7 @@ void MissionController::GameStart() {
     return;
   }
   Ingame = true;
+  ResetFlightState();
   SetArrowMaterial(0);
   pipeison = pipespawned = false;
   tourCount = 0;
@@ -73,6 +75,7 @@ void MissionController::GameStart() {
 
 void MissionController::FreeFlyMission() {
   Ingame = true;
+  ResetFlightState();
   pipeison = pipespawned = false;
   tourCount = 0;
 
@@ -107,6 +110,18 @@ void MissionController::FreeFlyMission() {
   if (SpawnPilot()) SpawnCameraRig(false);
   StartCoroutine(WaitForDisableCanvas(hud ? &hud->transform() : nullptr));
   CreateSecretHelicopter();
+}
+
+void MissionController::ResetFlightState() {
+  // Nothing of an earlier flight may carry over: not its objective, its distance reference or
+  // its failure, and the revive point is the start until the first sample.
+  isFailed = revived = checkCompleteMission = false;
+  objMissao0 = objMissao1 = objetivoespecial = nullptr;
+  finalpointDist = {0, 0, 0};
+  distanceFinal = 0;
+  TempoVip = 0;
+  if (HelicopterInGame) lastPos = HelicopterInGame->transform().Position();
+  if (setaPointToMission) setaPointToMission->helipad = nullptr;
 }
 
 void MissionController::SpawnHud() {

@@ -83,6 +83,45 @@ Json HelpCard() {
   return help;
 }
 
+// The guidance arrow, shown while a flight runs. It sits far above the world (beyond every
+// flight camera's far plane) with its own camera, which draws it over the top of the screen:
+// the arrow's world yaw is its bearing relative to the helicopter's heading, so "up the
+// screen" is straight ahead.
+Json GuidanceArrow() {
+  Json arrow = Empty("GuidanceArrow", {0, 20000, 0});
+  arrow["active"] = false;
+  Json view = Empty("ArrowView", {0, 4.5, -8});
+  view["rotation"] = Json::array({28, 0, 0});
+  AddComponent(view, {{"type", "Camera"},
+                      {"fieldOfView", 38},
+                      {"nearClipPlane", 1},
+                      {"farClipPlane", 40},
+                      {"depth", 5},
+                      {"clearFlags", "Depth"},
+                      {"rect", Json::array({0.41, 0.74, 0.18, 0.24})}});
+  AddChild(arrow, std::move(view));
+  Json pointer = Empty("Arrow");
+  AddComponent(pointer, {{"type", "SetaPointToMission"}});
+  Json arrowShape = Shape("ArrowInGame", "Cone", {0, 0, 0.6}, {2, 4, 2}, "world_arrow");
+  arrowShape["rotation"] = Json::array({90, 0, 0});
+  AddChild(pointer, std::move(arrowShape));
+  AddChild(arrow, std::move(pointer));
+  return arrow;
+}
+
+// The mission message panel, the revive offer, the menu's quit confirmation and the back key.
+Json MissionPanels() {
+  Json mission = {{"template", "mission_canvas"}, {"name", "MissionCanvas"}};
+  Json revive = {{"template", "revive_panel"}, {"name", "RevivePanel"}};
+  Json quit = {{"template", "quit_confirm"}, {"name", "QuitConfirm"}};
+  Json back = Empty("DeviceBackButton");
+  AddComponent(back, {{"type", "DeviceBackButton"},
+                      {"CloseGameScreen", "QuitConfirm"},
+                      {"DescriptionMenu", "MissionCanvas"},
+                      {"missionController", "MissionController"}});
+  return Json::array({mission, revive, quit, back});
+}
+
 Json Controllers(const Layout& l) {
   Json missions = Empty("MissionController");
   AddComponent(
@@ -104,6 +143,16 @@ Json Controllers(const Layout& l) {
           {"arrowInGameMat", Json::array({"world_arrow", "world_arrow_helipad"})},
           {"GlassMat", "cockpit_glass"},
           {"menuController", "MenuCanvas"},
+          {"setaPointToMission", "GuidanceArrow/Arrow"},
+          {"MissionCanvas", "MissionCanvas"},
+          {"revivePanel", "RevivePanel"},
+          {"SoundEffects", Json::array({"chime", "win"})},
+          {"empty", "template:objective_empty"},
+          {"signobject", "template:sign_object"},
+          {"helipadSign", "template:helipad_sign"},
+          {"SignComum", "template:sign_comum"},
+          {"GeoSign", "template:geo_sign"},
+          {"LargeCubeSign", "template:large_cube_sign"},
       });
   AddComponent(missions, {{"type", "AudioSource"}, {"playOnAwake", false}});
   Json creator = Empty("MissionCreator");
@@ -113,15 +162,9 @@ Json Controllers(const Layout& l) {
   Json game = Empty("GameController");
   AddComponent(game, {{"type", "GameController"}, {"currentState", "MAINMENU"}});
 
-  // The guidance arrow, hidden until an objective is placed; mission props gather under
-  // MissionObjects.
-  Json arrow = Empty("GuidanceArrow", {0, 60, 0});
-  arrow["active"] = false;
-  Json arrowShape = Shape("ArrowInGame", "Cone", {0, 0, 0}, {2, 4, 2}, "world_arrow");
-  arrowShape["rotation"] = Json::array({90, 0, 0});
-  AddChild(arrow, std::move(arrowShape));
+  // Mission props gather under MissionObjects.
   return Json::array({missions, BuildMenuCanvas(MenuCatalogue()), BuildMenuSettings(), creator,
-                      game, arrow, Empty("MissionObjects"), HelpCard()});
+                      game, GuidanceArrow(), Empty("MissionObjects"), HelpCard()});
 }
 
 }  // namespace
@@ -151,6 +194,8 @@ WorldFiles BuildMainScene(std::uint64_t seed) {
   for (Json& o : Atmosphere())
     objects.push_back(std::move(o));
   for (Json& o : Controllers(layout))
+    objects.push_back(std::move(o));
+  for (Json& o : MissionPanels())
     objects.push_back(std::move(o));
   objects.push_back(BuildShowroom());
   objects.push_back(BuildMenuCameras());

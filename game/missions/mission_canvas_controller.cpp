@@ -1,0 +1,5 @@
+#include "game/missions/mission_canvas_controller.h"
+
+namespace game {
+RC_REGISTER_COMPONENT(MissionCanvasController);
+}  // namespace game
