@@ -15,3 +15,25 @@ class MissionCanvasController : public engine::Component {
 };
 
 }  // namespace game
+
+namespace game {
+
+class MissionController;
+
+// The controls of the mission panels are bound to this relay on the panel, which passes each
+// press to the scene's mission controller (panels are templates and cannot name scene objects).
+class MissionPanelRelay : public engine::Component {
+  RC_COMPONENT(MissionPanelRelay)
+ public:
+  engine::Ref<MissionController> missionController;
+
+  void Describe(engine::Fields& f) override;
+  void OnlyDisableMisionCanvas();
+  void onButtonWatchVideo();
+  void onButtonGameOver();
+
+ private:
+  MissionController* Missions();
+};
+
+}  // namespace game

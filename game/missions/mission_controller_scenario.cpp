@@ -119,9 +119,23 @@ engine::StepPoll StartStep(const engine::Json& v, const engine::Json&, engine::S
     c.Fail("start: the scene has no MissionController and MenuController");
     return done;
   }
-  std::string error;
-  if (!StartFlight(*missions, *menu, *heli, *style, static_cast<int>(*mission), error))
-    c.Fail("start: " + error);
+  auto start = [&c, missionsRef = engine::Ref<MissionController>(missions),
+                menuRef = engine::Ref<MenuController>(menu), heliId = *heli, styleId = *style,
+                index = static_cast<int>(*mission)] {
+    std::string error;
+    if (!missionsRef || !menuRef)
+      c.Fail("start: the scene lost its MissionController or MenuController");
+    else if (!StartFlight(*missionsRef, *menuRef, heliId, styleId, index, error))
+      c.Fail("start: " + error);
+    return engine::StepStatus::Done;
+  };
+  // A flight still running (or winding down after a win) ends first, as the menu's return does,
+  // and its objects are gone after one frame; then the new flight starts.
+  if (MissionController::Ingame || missions->HelicopterInGame) {
+    missions->onButtonGameOver();
+    return start;
+  }
+  start();
   return done;
 }
 

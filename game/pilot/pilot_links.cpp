@@ -50,12 +50,9 @@ void RigFollow(CameraManager& rig, engine::GameObject* target) {
 }
 
 bool CrashAbandonedHelicopter(ChopperHealth& health) {
-  // The crash itself belongs to the damage work; until it exists this says so once per call.
   if (health.chopperDestroied) return false;
-  if (health.CallMethod("hideChopper")) return true;
-  engine::Log::Warning("PlayerInteraction: " + health.gameObject().Name() +
-                       " was abandoned in the air but has no crash to run (hideChopper)");
-  return false;
+  health.hideChopper();
+  return true;
 }
 
 }  // namespace game::PilotLinks

@@ -139,7 +139,7 @@ Json Controllers(const Layout& l) {
           {"HelicopterLayer", 1 << 8},
           {"MissionObjects", "MissionObjects"},
           {"setaFather", "GuidanceArrow"},
-          {"arrowInGameImg", "GuidanceArrow/ArrowInGame"},
+          {"arrowInGameImg", "GuidanceArrow/Arrow/ArrowInGame"},
           {"arrowInGameMat", Json::array({"world_arrow", "world_arrow_helipad"})},
           {"GlassMat", "cockpit_glass"},
           {"menuController", "MenuCanvas"},

@@ -130,9 +130,11 @@ TEST_F(PilotTest, LeavingInTheAirDropsARagdollAndAbandoningCrashesAfterFiveSecon
   const float hipsHeight = ragdoll->HipsTransform->Position().y;
   Seconds(4.9f);
   EXPECT_LT(ragdoll->HipsTransform->Position().y, hipsHeight - 5);  // he falls
-  EXPECT_FALSE(Log::Contains("was abandoned in the air"));
+  auto* health = heli->GetComponent<game::ChopperHealth>();
+  EXPECT_FALSE(health->chopperDestroied);
   Seconds(0.2f);
-  EXPECT_TRUE(Log::Contains("was abandoned in the air"));  // the crash is asked for
+  EXPECT_TRUE(health->chopperDestroied);  // the abandoned helicopter crashes
+  EXPECT_FALSE(heli->GetComponent<ChopperController>()->engineRunning);
 }
 
 TEST_F(PilotTest, ARevivalWithinTheWatchSeatsThePilotAndNoCrashFollows) {
