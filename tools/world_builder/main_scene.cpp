@@ -116,6 +116,7 @@ Json MissionPanels() {
   Json quit = {{"template", "quit_confirm"}, {"name", "QuitConfirm"}};
   Json back = Empty("DeviceBackButton");
   AddComponent(back, {{"type", "DeviceBackButton"},
+                      {"ConfigPanel", "MenuSettings/Panel"},
                       {"CloseGameScreen", "QuitConfirm"},
                       {"DescriptionMenu", "MissionCanvas"},
                       {"missionController", "MissionController"}});
