@@ -105,14 +105,19 @@ Json HelicopterPlate() {
 
 Json HelicopterList(const std::vector<MenuHelicopter>& helicopters) {
   Json list =
-      Widget("Helicopters", Pair(0, 0.5), Pair(0, 0.5), Pair(0, 1), Pair(40, 330), Pair(380, 640));
+      Widget("Helicopters", Pair(0, 0.5), Pair(0, 0.5), Pair(0, 1), Pair(40, 320), Pair(380, 640));
   Json header = Widget("Header", Pair(0, 1), Pair(1, 1), Pair(0, 1), Pair(6, 0), Pair(0, 48));
   Words(header, "HELICOPTERS", "sans_bold", 32, "MiddleLeft", "#9fc4e8");
   AddChild(list, std::move(header));
-  for (std::size_t i = 0; i < helicopters.size(); ++i) {
-    const MenuHelicopter& h = helicopters[i];
+  // Listed by category, civil first, whatever their order in the flyable list.
+  std::vector<const MenuHelicopter*> order;
+  for (const char* category : {"CIVIL", "SERVICE", "ARMY", "SPECIAL"})
+    for (const MenuHelicopter& h : helicopters)
+      if (h.category == category) order.push_back(&h);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const MenuHelicopter& h = *order[i];
     Json button =
-        Widget(h.id, Pair(0, 1), Pair(1, 1), Pair(0, 1), Pair(0, -56 - 94.0 * i), Pair(0, 84));
+        Widget(h.id, Pair(0, 1), Pair(1, 1), Pair(0, 1), Pair(0, -56 - 80.0 * i), Pair(0, 72));
     Picture(button, "ui/button", "#0f1d2ee0", true);
     Clicks(button, Json::array({Call("SelectHelicopter")}));
     Json stripe = Widget("Stripe", Pair(0, 0), Pair(0, 1), Pair(0, 0.5), Pair(8, 0), Pair(10, -20));
