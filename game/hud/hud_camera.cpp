@@ -92,6 +92,12 @@ void HUDCamera::initHudCameras() {
     if (toggle->IsOn()) rig->CallMethod("setMainCameraToCameraIndexFirstTime", IndexOf(*toggle));
 }
 
+void HUDCamera::ShowSelected(int index) {
+  if (index < 0 || index >= static_cast<int>(lstCameras.size()) || !lstCameras[index]) return;
+  if (auto* toggle = lstCameras[index]->GetComponent<engine::ui::Toggle>())
+    toggle->SetIsOnWithoutNotify(true);
+}
+
 void HUDCamera::clicked() {
   if (ignoreSecondClick) return;
   ignoreSecondClick = true;

@@ -33,6 +33,8 @@ class HUDCamera final : public HUDScript {
   // Bound to the change of every camera toggle.
   void clicked();
   void enableNextClick() { ignoreSecondClick = false; }
+  // Lights the toggle of view `index` without selecting it again (the C key chose it).
+  void ShowSelected(int index);
 
   // The index in lstCameras whose object is named like the toggle (any case); 0 for none.
   int IndexOf(const engine::ui::Toggle& toggle) const;

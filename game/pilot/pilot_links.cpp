@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "game/cameras/camera_manager.h"
+#include "game/cameras/camera_mini_map.h"
 #include "game/flight/chopper_controller.h"
 #include "game/flight/chopper_health.h"
 #include "game/flight/helicopter.h"
@@ -14,8 +15,7 @@
 
 namespace game::PilotLinks {
 
-// The rig has no set of views yet, nor the HUD its mini-map and objective arrow scripts; each
-// function below reaches what exists.
+// The HUD has no objective arrow script yet; each function below reaches what exists.
 
 engine::GameObject* BoardingHintButton(MissionController& missions) {
   HudCanvasScript* hud = missions.hudCanvasScript.Get();
@@ -30,6 +30,9 @@ void PointHudAt(MissionController& missions, ChopperController& chopper) {
   if (hud->hudLights) hud->hudLights->ChangeRef(&chopper.transform());
   if (hud->hudControl) hud->hudControl->ChangeRef(chopper.GetComponent<Helicopter>(), &chopper);
   if (hud->hudThrottle) hud->hudThrottle->ChangeRef(&chopper);
+  if (hud->cameraminimap)
+    if (auto* map = hud->cameraminimap->GetComponent<CameraMiniMap>())
+      map->helicopterTransform = &chopper.transform();
 }
 
 void ShowHidePanelButton(MissionController& missions, bool shown) {
@@ -37,11 +40,16 @@ void ShowHidePanelButton(MissionController& missions, bool shown) {
   if (hud && hud->btnHidePanel) hud->btnHidePanel->gameObject().SetActive(shown);
 }
 
-void ShowCurrentFlightView(CameraManager&, bool) {}
+void ShowCurrentFlightView(CameraManager& rig, bool shown) {
+  rig.ShowCurrentView(shown);
+}
 
-engine::Transform* AttachFlightViews(CameraManager& rig, ChopperController& chopper, float) {
-  // The rig's stand-in chase follows the helicopter until the views exist.
-  rig.Follow(&chopper.gameObject());
+engine::Transform* AttachFlightViews(CameraManager& rig, ChopperController& chopper,
+                                     float cameraDistance) {
+  rig.AttachTo(chopper, cameraDistance);
+  rig.ShowCurrentView(true);
+  for (const auto& view : rig.order)
+    if (view && view->ActiveSelf()) return &view->transform();
   return nullptr;
 }
 

@@ -32,7 +32,10 @@ Json Atmosphere() {
                           {"ambientLight", Json::array({0.42, 0.45, 0.52})},
                           {"skyColor", "#4d86d9"},
                           {"horizonColor", "#c4daee"}});
-  return Json::array({sun, settings});
+  // The view distance (far clipping and fog) follows the device's quality level.
+  Json view = Empty("CameraFarController");
+  AddComponent(view, {{"type", "CameraFarController"}});
+  return Json::array({sun, settings, view});
 }
 
 // The controls card F1 shows over the menu and the flight.

@@ -2,11 +2,13 @@
 // helipad, point lists, HUD, pilot and camera-rig templates, and a flown helicopter.
 #include <gtest/gtest.h>
 
+#include "engine/character/chase_camera.h"
 #include "engine/core/core.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/scratch_folder.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/aircraft/aircraft_info_helicopter.h"
@@ -78,7 +80,10 @@ class MissionStartTest : public ::testing::Test {
 
     rigTemplate = store.CreateObject("camera_rig");
     rigTemplate->transform().SetPosition({5, 6, 7});
-    rigTemplate->AddComponent<CameraManager>();
+    auto* rig = rigTemplate->AddComponent<CameraManager>();
+    GameObject* lens = store.CreateObject("MainCamera", &rigTemplate->transform());
+    rig->mainCamera = lens->AddComponent<Camera>();
+    lens->AddComponent<ChaseCamera>()->SetEnabled(false);
 
     secretTemplate = store.CreateObject("me24");
     secretTemplate->AddComponent<Rigidbody>()->useGravity = false;
@@ -172,8 +177,8 @@ TEST_F(MissionStartTest, MissionStartBringsUpTheFlight) {
   EXPECT_EQ(missions->cameraToShake, missions->InstantiatedCam);
   const Vector3 behind = spawn->transform().Position() - spawn->transform().Forward() * 3.0f;
   EXPECT_LT(Vec::Distance(missions->InstantiatedCam->transform().Position(), behind), 1e-3);
-  EXPECT_EQ(missions->InstantiatedCam->GetComponent<CameraManager>()->followTarget,
-            missions->SpawnedChar);
+  EXPECT_EQ(missions->InstantiatedCam->GetComponentInChildren<ChaseCamera>(true)->target.Get(),
+            &missions->SpawnedChar->transform());
   ASSERT_TRUE(missions->SecretChopperSpawned);
   EXPECT_EQ(missions->SecretChopperSpawned->transform().Position(), (Vector3{-3000, 10.3f, 2000}));
 
@@ -235,8 +240,8 @@ TEST_F(MissionStartTest, FreeFlightLeavesMissionPartsAlone) {
   EXPECT_TRUE(Hud()->Manche->ActiveSelf());
   EXPECT_EQ(chopper->joystick.Get(), Hud()->Manche->GetComponentInChildren<Joystick>(true));
   // The rig is spawned where its template stands, then follows the pilot.
-  EXPECT_EQ(missions->InstantiatedCam->GetComponent<CameraManager>()->followTarget,
-            missions->SpawnedChar);
+  EXPECT_EQ(missions->InstantiatedCam->GetComponentInChildren<ChaseCamera>(true)->target.Get(),
+            &missions->SpawnedChar->transform());
   ASSERT_TRUE(missions->SecretChopperSpawned);
 
   Frames(110);

@@ -119,17 +119,9 @@ TEST_F(PanelsTest, APanelSlidesInAt3000AndOutAt6000UnitsASecond) {
 class RecordingRig final : public game::CameraManager {
   RC_COMPONENT(RecordingRig)
  public:
-  std::vector<Ref<GameObject>> order;
   std::vector<int> firstTime, chosen;
-  void setMainCameraToCameraIndexFirstTime(int index) { firstTime.push_back(index); }
-  void setMainCameraToCameraIndex(int index) { chosen.push_back(index); }
-  void Describe(Fields& f) override {
-    game::CameraManager::Describe(f);
-    f.Field("order", order);
-    f.Method("setMainCameraToCameraIndexFirstTime",
-             &RecordingRig::setMainCameraToCameraIndexFirstTime);
-    f.Method("setMainCameraToCameraIndex", &RecordingRig::setMainCameraToCameraIndex);
-  }
+  void setMainCameraToCameraIndexFirstTime(int index) override { firstTime.push_back(index); }
+  void setMainCameraToCameraIndex(int index) override { chosen.push_back(index); }
 };
 RC_REGISTER_COMPONENT(RecordingRig);
 
@@ -170,7 +162,7 @@ class CameraPanelTest : public HudTest {
 };
 
 TEST_F(CameraPanelTest, ButtonsTakeTheNamesAndNumbersOfTheRigsViews) {
-  hud->initHudCameras();
+  // The rig's start (the fixture's first frame) labelled the panel and made the first choice.
   EXPECT_EQ(hud->lstCameras[0]->gameObject().Name(), "Cockpit");
   EXPECT_EQ(Label(0, "Bottom Label"), "COCKPIT");
   EXPECT_EQ(Label(1, "Number"), "2");
