@@ -82,9 +82,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The empty defaults note that the type has no handler of its own, so the world stops calling
+  // them: most components of a scene (meshes, colliders, widgets) never update, and a call per
+  // component per phase per frame adds up over thousands.
+  virtual void FixedUpdate() { noFixedUpdate_ = true; }
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -114,6 +117,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool enableNotified_ = false;  // OnEnable sent and OnDisable not yet
   bool destroying_ = false;
+  bool noFixedUpdate_ = false, noUpdate_ = false, noLateUpdate_ = false;
 
   friend class World;
   friend class GameObject;

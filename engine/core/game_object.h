@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -49,10 +51,19 @@ class GameObject final : public Object {
 
   template <class T>
   T* GetComponent() const {
-    if constexpr (std::is_same_v<T, Transform>) return transform_;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
-    return nullptr;
+    if constexpr (std::is_same_v<T, Transform>) {
+      return transform_;
+    } else if constexpr (std::is_final_v<T>) {
+      // A final type is only ever the exact type: comparing type identities skips the walk of
+      // the class hierarchy a dynamic_cast makes (the UI asks this for every widget each frame).
+      for (const auto& c : components_)
+        if (typeid(*c) == typeid(T) && !c->destroying_) return static_cast<T*>(c.get());
+      return nullptr;
+    } else {
+      for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+      return nullptr;
+    }
   }
   Component* GetComponent(std::string_view typeName) const;
   template <class T>

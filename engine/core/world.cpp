@@ -184,7 +184,7 @@ void World::RunPendingStarts() {
 void World::RunFixedUpdate() {
   for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled())
+    if (c && !c->noFixedUpdate_ && c->started_ && c->IsActiveAndEnabled())
       Dispatch(c, "FixedUpdate", [c] { c->FixedUpdate(); });
   }
 }
@@ -192,7 +192,8 @@ void World::RunFixedUpdate() {
 void World::RunUpdate() {
   for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled()) Dispatch(c, "Update", [c] { c->Update(); });
+    if (c && !c->noUpdate_ && c->started_ && c->IsActiveAndEnabled())
+      Dispatch(c, "Update", [c] { c->Update(); });
   }
   const TimeState& time = Engine::Current().TimeData();
   timers_.Run(time.time);
@@ -202,7 +203,7 @@ void World::RunUpdate() {
 void World::RunLateUpdate() {
   for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled())
+    if (c && !c->noLateUpdate_ && c->started_ && c->IsActiveAndEnabled())
       Dispatch(c, "LateUpdate", [c] { c->LateUpdate(); });
   }
 }

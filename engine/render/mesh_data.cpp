@@ -74,7 +74,11 @@ void Merge(MeshData& into, const MeshData& part, const glm::mat4& transform, con
   const glm::mat3 linear(transform);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
   const bool mirrored = glm::determinant(linear) < 0.0f;
-  into.vertices.reserve(into.vertices.size() + part.vertices.size());
+  // Grows geometrically: reserving exactly the new size would copy the whole array again for
+  // every part merged into it, quadratic over the thousand pieces of a district.
+  const std::size_t needed = into.vertices.size() + part.vertices.size();
+  if (needed > into.vertices.capacity())
+    into.vertices.reserve(std::max(needed, into.vertices.capacity() * 2));
   for (std::size_t i = 0; i + 2 < part.vertices.size(); i += 3) {
     Vertex tri[3];
     for (int k = 0; k < 3; ++k) {

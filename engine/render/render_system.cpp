@@ -201,7 +201,8 @@ void RenderSystem::DrawFrame(glm::ivec2 size, bool offscreen, render::Image* cap
   renderer_->BeginFrame(size, offscreen);
   for (Camera* cam : cameras)
     renderer_->DrawCamera(list_, cam->View(), env);
-  if (!passes_.empty()) {
+  // A renderer that draws nothing needs no overlay: the passes' quads would be thrown away.
+  if (!passes_.empty() && !renderer_->IsNull()) {
     overlay_.Clear();
     for (const Pass& p : passes_)
       p.fn(overlay_, size);

@@ -13,9 +13,33 @@
 
 namespace engine::ui {
 
+namespace {
+// parentWorld * TRS(position, rotation, scale). Widgets are rarely rotated or scaled: for those
+// the product is the parent's matrix moved by the position, a tenth of the arithmetic.
+Matrix4 ChildWorld(const Matrix4& parentWorld, const Transform& t) {
+  const Vector3& p = t.LocalPosition();
+  const Quaternion& r = t.LocalRotation();
+  const Vector3& s = t.LocalScale();
+  if (r.w == 1.0f && r.x == 0.0f && r.y == 0.0f && r.z == 0.0f && s.x == 1.0f && s.y == 1.0f &&
+      s.z == 1.0f) {
+    Matrix4 m = parentWorld;
+    m[3] = parentWorld[0] * p.x + parentWorld[1] * p.y + parentWorld[2] * p.z + parentWorld[3];
+    return m;
+  }
+  return parentWorld * TRS(p, r, s);
+}
+}  // namespace
+
 void CanvasWalk::Begin() {
-  entries_.clear();
+  used_ = 0;
+  fitted_ = false;
   clips_.clear();
+}
+
+void CanvasWalk::Finish() {
+  // Entries past the last used one stay allocated for later passes, their handles dropped.
+  for (std::size_t i = used_; i < entries_.size(); ++i)
+    entries_[i].graphic.Reset();
 }
 
 void CanvasWalk::Walk(Canvas& root, Vector2 screen, bool advanceFades) {
@@ -42,18 +66,21 @@ void CanvasWalk::Visit(Transform& t, const Matrix4& parentWorld, const UiRect& p
   RectTransform* rt = go.GetComponent<RectTransform>();
   if (!rt) {
     // A plain object in the tree: a zero-sized rectangle at its position.
-    Process(go, nullptr, rect,
-            parentWorld * TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()), group, clip);
+    Process(go, nullptr, rect, ChildWorld(parentWorld, t), group, clip);
     return;
   }
   const UiNode& node = rt->Node();
   if (const Canvas* nested = node.canvas.Get(); nested && !nested->IsEnabled()) return;
   rt->AdoptTransformMove();
-  if (ContentSizeFitter* fit = Enabled(node.fitter)) fit->Fit(*rt, parentRect, cache_);
+  if (ContentSizeFitter* fit = Enabled(node.fitter)) {
+    const Vector2 before = rt->sizeDelta;
+    fit->Fit(*rt, parentRect, cache_);
+    // The parent's layout group has placed this rectangle by its old size already.
+    if (rt->sizeDelta != before) fitted_ = true;
+  }
   rect = rt->ApplyLayout(parentRect);
   // The fitter and layout may have moved it: the world matrix uses the position just written.
-  Process(go, rt, rect, parentWorld * TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()),
-          group, clip);
+  Process(go, rt, rect, ChildWorld(parentWorld, t), group, clip);
 }
 
 void CanvasWalk::Process(GameObject& go, RectTransform* rt, const UiRect& rect,
@@ -84,14 +111,16 @@ void CanvasWalk::Process(GameObject& go, RectTransform* rt, const UiRect& rect,
   }
   if (Graphic* graphic = Enabled(node.graphic)) {
     if (advanceFades_) graphic->TickFade(deltaTime_, unscaledDeltaTime_);
-    DrawEntry e;
-    e.graphic.Reset(graphic);
+    // The list is rewritten in place: a graphic drawn where it was last pass keeps its handle,
+    // which spares taking and dropping a reference to it every frame.
+    if (used_ == entries_.size()) entries_.emplace_back();
+    DrawEntry& e = entries_[used_++];
+    if (e.graphic.Get() != graphic) e.graphic.Reset(graphic);
     e.world = world;
     e.rect = rect;
     e.alpha = group.alpha;
     e.hittable = graphic->raycastTarget && group.blocksRaycasts;
     e.clip = clip;
-    entries_.push_back(std::move(e));
   }
   if (auto* layout = Enabled(node.layout)) layout->ArrangeChildren(rect, cache_);
   Transform& t = go.transform();
@@ -112,15 +141,15 @@ bool CanvasWalk::Hits(const DrawEntry& e, Vector2 screen) const {
 }
 
 GameObject* CanvasWalk::Raycast(Vector2 screen) const {
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-    if (Hits(*it, screen)) return &it->graphic->gameObject();
+  for (std::size_t i = used_; i-- > 0;)
+    if (Hits(entries_[i], screen)) return &entries_[i].graphic->gameObject();
   return nullptr;
 }
 
 std::vector<GameObject*> CanvasWalk::RaycastAll(Vector2 screen) const {
   std::vector<GameObject*> out;
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-    if (Hits(*it, screen)) out.push_back(&it->graphic->gameObject());
+  for (std::size_t i = used_; i-- > 0;)
+    if (Hits(entries_[i], screen)) out.push_back(&entries_[i].graphic->gameObject());
   return out;
 }
 

@@ -5,6 +5,7 @@
 // world matrix, rectangle, group alpha and clip. Pointer hits and drawing both read that list,
 // so what the player sees is what the pointer hits.
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/render_types.h"
@@ -31,6 +32,11 @@ class CanvasWalk {
  public:
   // Starts a pass (entries from an earlier pass are dropped).
   void Begin();
+  // Ends a pass begun with Begin, after the last Walk.
+  void Finish();
+  // Whether a content size fitter changed a size in this pass: the groups above it arranged
+  // their children by the old size, and another pass settles them.
+  bool SizesChanged() const { return fitted_; }
   // Lays out one root canvas and lists its graphics. With `advanceFades` the graphics' colour
   // fades move on by the frame's time.
   void Walk(Canvas& root, Vector2 screen, bool advanceFades);
@@ -40,7 +46,7 @@ class CanvasWalk {
   // Every hittable graphic's object under the point, topmost first.
   std::vector<GameObject*> RaycastAll(Vector2 screen) const;
 
-  const std::vector<DrawEntry>& Entries() const { return entries_; }
+  std::span<const DrawEntry> Entries() const { return {entries_.data(), used_}; }
   const std::vector<render::Rect>& Clips() const { return clips_; }
 
  private:
@@ -50,7 +56,9 @@ class CanvasWalk {
                GroupState group, int clip);
   bool Hits(const DrawEntry& e, Vector2 screen) const;
 
-  std::vector<DrawEntry> entries_;
+  std::vector<DrawEntry> entries_;  // [0, used_) belong to the current pass
+  std::size_t used_ = 0;
+  bool fitted_ = false;
   std::vector<render::Rect> clips_;
   LayoutCache cache_;
   bool advanceFades_ = false;

@@ -24,20 +24,30 @@ void LayoutElement::Describe(Fields& f) {
 bool TakesPartInLayout(const GameObject& object) {
   if (!object.ActiveSelf()) return false;
   const RectTransform* rt = object.GetComponent<RectTransform>();
-  const LayoutElement* e = rt ? Enabled(rt->Node().element) : nullptr;
+  return !rt || TakesPartInLayout(*rt);
+}
+
+bool TakesPartInLayout(const RectTransform& rect) {
+  if (!rect.gameObject().ActiveSelf()) return false;
+  const LayoutElement* e = Enabled(rect.Node().element);
   return !(e && e->ignoreLayout);
 }
 
 namespace {
-template <class Get>
-float Resolve(const std::vector<ILayoutElement*>& elements, Get get, float fallback) {
-  int bestPriority = -1000000;
-  float best = fallback;
+// Passes are numbered across all caches, so an answer stamped by one cache's pass is never
+// taken for another's (0 is "never asked").
+unsigned g_lastPass = 0;
+
+// The highest priority with an opinion (a value of 0 or more) wins, the largest among equals.
+float Resolve(const LayoutSizes* sizes, const int* priorities, int count,
+              float LayoutSizes::*member) {
+  int bestPriority = 0;
+  float best = 0.0f;
   bool any = false;
-  for (ILayoutElement* e : elements) {
-    const float v = get(e);
+  for (int i = 0; i < count; ++i) {
+    const float v = sizes[i].*member;
     if (v < 0) continue;
-    const int p = e->LayoutPriority();
+    const int p = priorities[i];
     if (!any || p > bestPriority) {
       bestPriority = p;
       best = v;
@@ -50,30 +60,39 @@ float Resolve(const std::vector<ILayoutElement*>& elements, Get get, float fallb
 }
 }  // namespace
 
-LayoutSizes LayoutCache::Sizes(GameObject& object, int axis) {
-  if (const Entry& known = entries_[&object]; known.known[axis]) return known.sizes[axis];
+void LayoutCache::Clear() {
+  pass_ = ++g_lastPass;
+  if (pass_ == 0) pass_ = ++g_lastPass;  // wrapped: 0 stays "never asked"
+}
 
-  // The providers: the graphic (images, texts), a layout group and a LayoutElement.
-  std::vector<ILayoutElement*> elements;
-  if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
-    const UiNode& node = rt->Node();
-    if (Graphic* g = Enabled(node.graphic))
-      if (auto* e = dynamic_cast<ILayoutElement*>(g)) elements.push_back(e);
-    if (auto* layout = Enabled(node.layout)) elements.push_back(layout);
-    if (auto* element = Enabled(node.element)) elements.push_back(element);
+LayoutSizes LayoutCache::Sizes(GameObject& object, int axis) {
+  if (RectTransform* rt = object.GetComponent<RectTransform>()) return Sizes(*rt, axis);
+  return {};
+}
+
+LayoutSizes LayoutCache::Sizes(RectTransform& rect, int axis) {
+  if (pass_ == 0) Clear();
+  if (const LayoutSizes* known = rect.CachedSizes(pass_, axis)) return *known;
+
+  // The providers: the graphic (images, texts), a layout group and a LayoutElement. Asking may
+  // recurse into children (a layout group's sizes).
+  ILayoutElement* elements[3];
+  int count = 0;
+  const UiNode& node = rect.Node();
+  if (Enabled(node.graphic) && node.graphicSizes) elements[count++] = node.graphicSizes;
+  if (auto* layout = Enabled(node.layout)) elements[count++] = layout;
+  if (auto* element = Enabled(node.element)) elements[count++] = element;
+  LayoutSizes answers[3];
+  int priorities[3];
+  for (int i = 0; i < count; ++i) {
+    answers[i] = elements[i]->Sizes(axis, *this);
+    priorities[i] = elements[i]->LayoutPriority();
   }
-  // Asking may recurse into children (a layout group's sizes); entries of the map stay put.
   LayoutSizes s;
-  s.min = Resolve(
-      elements, [&](ILayoutElement* e) { return e->MinSize(axis, *this); }, 0.0f);
-  s.preferred = std::max(
-      s.min, Resolve(
-                 elements, [&](ILayoutElement* e) { return e->PreferredSize(axis, *this); }, 0.0f));
-  s.flexible = Resolve(
-      elements, [&](ILayoutElement* e) { return e->FlexibleSize(axis, *this); }, 0.0f);
-  Entry& entry = entries_[&object];
-  entry.known[axis] = true;
-  entry.sizes[axis] = s;
+  s.min = Resolve(answers, priorities, count, &LayoutSizes::min);
+  s.preferred = std::max(s.min, Resolve(answers, priorities, count, &LayoutSizes::preferred));
+  s.flexible = Resolve(answers, priorities, count, &LayoutSizes::flexible);
+  rect.StoreSizes(pass_, axis, s);
   return s;
 }
 

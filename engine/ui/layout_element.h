@@ -4,14 +4,17 @@
 // below 0 means "no opinion". Several providers on one object (an image, a layout group, a
 // LayoutElement; those are the providers asked) are resolved as: the highest priority with an
 // opinion wins, the largest value among equals.
-#include <unordered_map>
-
 #include "engine/core/core.h"
 
 namespace engine::ui {
 
 class LayoutCache;
+class RectTransform;
 void InvalidateUiNode(GameObject& object);
+
+struct LayoutSizes {
+  float min = 0, preferred = 0, flexible = 0;
+};
 
 class ILayoutElement {
  public:
@@ -21,6 +24,11 @@ class ILayoutElement {
   virtual float PreferredSize(int axis, LayoutCache& cache) = 0;
   virtual float FlexibleSize(int axis, LayoutCache& cache) = 0;
   virtual int LayoutPriority() const { return 0; }
+  // All three answers at once (a provider whose three come from one computation, such as a
+  // layout group summing its children, overrides this to do it once).
+  virtual LayoutSizes Sizes(int axis, LayoutCache& cache) {
+    return {MinSize(axis, cache), PreferredSize(axis, cache), FlexibleSize(axis, cache)};
+  }
 };
 
 // Explicit sizes for one widget, and a way to keep it out of its parent's layout group.
@@ -49,26 +57,29 @@ class LayoutElement final : public Component, public ILayoutElement {
   void OnDestroy() override { InvalidateUiNode(gameObject()); }
 };
 
-struct LayoutSizes {
-  float min = 0, preferred = 0, flexible = 0;
-};
-
-// One layout pass's answers per object and axis, so nested groups ask each child once.
+// One layout pass's answers per object and axis, so nested groups ask each child once. The
+// answers are kept on the rectangles themselves, stamped with the pass that computed them, so
+// starting a pass costs nothing and asking costs no search.
 class LayoutCache {
  public:
-  // Resolved sizes of an object along an axis (see the rule above); preferred >= min.
+  // Resolved sizes of an object along an axis (see the rule above); preferred >= min. An object
+  // without a rectangle has no providers: all zero.
   LayoutSizes Sizes(GameObject& object, int axis);
-  void Clear() { entries_.clear(); }
+  LayoutSizes Sizes(RectTransform& rect, int axis);
+  // Forgets every answer: the next pass asks the providers again.
+  void Clear();
+  // The current pass's number (never 0 once asked), for answers kept elsewhere.
+  unsigned Pass() {
+    if (pass_ == 0) Clear();
+    return pass_;
+  }
 
  private:
-  struct Entry {
-    bool known[2] = {false, false};
-    LayoutSizes sizes[2];
-  };
-  std::unordered_map<const GameObject*, Entry> entries_;
+  unsigned pass_ = 0;
 };
 
 // Whether the object takes part in its parent's layout group.
 bool TakesPartInLayout(const GameObject& object);
+bool TakesPartInLayout(const RectTransform& rect);
 
 }  // namespace engine::ui

@@ -21,15 +21,24 @@ void HorizontalOrVerticalLayoutGroup::Describe(Fields& f) {
   f.Method("SetSpacing", &HorizontalOrVerticalLayoutGroup::SetSpacing);
 }
 
-std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::Children() const {
-  std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& HorizontalOrVerticalLayoutGroup::Children(LayoutCache& cache) {
+  // A pass changes no object's activity, so one listing serves both axes and the arrangement.
+  if (childrenPass_ == cache.Pass()) return children_;
+  childrenPass_ = cache.Pass();
+  std::vector<RectTransform*>& out = children_;
+  out.clear();
   for (Transform* child : transform().Children()) {
     GameObject& go = child->gameObject();
-    if (!TakesPartInLayout(go)) continue;
-    if (auto* rt = go.GetComponent<RectTransform>()) out.push_back(rt);
+    if (!go.ActiveSelf()) continue;
+    if (auto* rt = go.GetComponent<RectTransform>(); rt && TakesPartInLayout(*rt))
+      out.push_back(rt);
   }
   if (reverseArrangement) std::reverse(out.begin(), out.end());
   return out;
+}
+
+LayoutSizes HorizontalOrVerticalLayoutGroup::Sizes(int axis, LayoutCache& cache) {
+  return Totals(axis, cache, Children(cache));
 }
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis,
@@ -38,7 +47,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, in
   const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   LayoutSizes s;
   if (control) {
-    s = cache.Sizes(child.gameObject(), axis);
+    s = cache.Sizes(child, axis);
   } else {
     s.min = s.preferred = child.sizeDelta[axis];
     s.flexible = 0;
@@ -47,11 +56,11 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, in
   return s;
 }
 
-LayoutSizes HorizontalOrVerticalLayoutGroup::Totals(int axis, LayoutCache& cache) const {
+LayoutSizes HorizontalOrVerticalLayoutGroup::Totals(
+    int axis, LayoutCache& cache, const std::vector<RectTransform*>& children) const {
   const float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
   const bool across = IsVertical() != (axis == 1);  // the axis the children do not line up on
   LayoutSizes total{pad, pad, 0};
-  const auto children = Children();
   for (RectTransform* child : children) {
     const LayoutSizes s = ChildSizes(*child, axis, cache);
     if (across) {
@@ -117,7 +126,7 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAlong(int axis, const UiRect& rect,
     }
     return;
   }
-  const LayoutSizes total = Totals(axis, cache);
+  const LayoutSizes total = Totals(axis, cache, children);
   float pos = axis == 0 ? padding.left : padding.top;
   float flexibleShare = 0;
   const float surplus = size - total.preferred;
@@ -145,7 +154,7 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAlong(int axis, const UiRect& rect,
 }
 
 void HorizontalOrVerticalLayoutGroup::ArrangeChildren(const UiRect& rect, LayoutCache& cache) {
-  const auto children = Children();
+  const std::vector<RectTransform*>& children = Children(cache);
   for (RectTransform* child : children)
     child->AdoptTransformMove();
   ArrangeAlong(0, rect, children, cache);

@@ -35,24 +35,31 @@ class HorizontalOrVerticalLayoutGroup : public Component, public ILayoutElement 
   // Sets the children's rectangles inside `rect` (this object's rectangle).
   void ArrangeChildren(const UiRect& rect, LayoutCache& cache);
 
-  float MinSize(int axis, LayoutCache& cache) override { return Totals(axis, cache).min; }
+  float MinSize(int axis, LayoutCache& cache) override { return Sizes(axis, cache).min; }
   float PreferredSize(int axis, LayoutCache& cache) override {
-    return Totals(axis, cache).preferred;
+    return Sizes(axis, cache).preferred;
   }
-  float FlexibleSize(int axis, LayoutCache& cache) override { return Totals(axis, cache).flexible; }
+  float FlexibleSize(int axis, LayoutCache& cache) override { return Sizes(axis, cache).flexible; }
+  LayoutSizes Sizes(int axis, LayoutCache& cache) override;
 
  protected:
   void Awake() override { InvalidateUiNode(gameObject()); }
   void OnDestroy() override { InvalidateUiNode(gameObject()); }
 
  private:
-  std::vector<RectTransform*> Children() const;
+  // The children that take part, in arrangement order, listed once per layout pass.
+  const std::vector<RectTransform*>& Children(LayoutCache& cache);
   LayoutSizes ChildSizes(RectTransform& child, int axis, LayoutCache& cache) const;
-  LayoutSizes Totals(int axis, LayoutCache& cache) const;
+  LayoutSizes Totals(int axis, LayoutCache& cache,
+                     const std::vector<RectTransform*>& children) const;
   void ArrangeAlong(int axis, const UiRect& rect, const std::vector<RectTransform*>& children,
                     LayoutCache& cache);
   float StartOffset(int axis, float requiredWithoutPadding, const UiRect& rect) const;
   float AlignmentOn(int axis) const;
+
+  // Kept between passes so listing the children allocates nothing once it has grown.
+  std::vector<RectTransform*> children_;
+  unsigned childrenPass_ = 0;
 };
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {

@@ -43,7 +43,9 @@ const UiNode& RectTransform::Node() const {
     node_.fitter.Reset(go.GetComponent<ContentSizeFitter>());
     node_.group.Reset(go.GetComponent<CanvasGroup>());
     node_.mask.Reset(go.GetComponent<RectMask2D>());
-    node_.graphic.Reset(go.GetComponent<Graphic>());
+    Graphic* graphic = go.GetComponent<Graphic>();
+    node_.graphic.Reset(graphic);
+    node_.graphicSizes = dynamic_cast<ILayoutElement*>(graphic);
     node_.layout.Reset(go.GetComponent<HorizontalOrVerticalLayoutGroup>());
     node_.element.Reset(go.GetComponent<LayoutElement>());
     nodeValid_ = true;

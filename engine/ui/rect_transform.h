@@ -16,6 +16,7 @@
 #include <array>
 
 #include "engine/core/core.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/ui_types.h"
 
 namespace engine::ui {
@@ -39,6 +40,8 @@ struct UiNode {
   Ref<Graphic> graphic;
   Ref<HorizontalOrVerticalLayoutGroup> layout;
   Ref<LayoutElement> element;
+  // The graphic as a layout size provider (texts, images), or null; valid while `graphic` is.
+  ILayoutElement* graphicSizes = nullptr;
 };
 
 // A live, enabled component of a node, or null.
@@ -104,6 +107,15 @@ class RectTransform final : public Component {
   const UiNode& Node() const;
   void InvalidateNode() { nodeValid_ = false; }
 
+  // This rectangle's resolved layout sizes along an axis, if computed in layout pass `pass`.
+  const LayoutSizes* CachedSizes(unsigned pass, int axis) const {
+    return sizesPass_[axis] == pass ? &sizes_[axis] : nullptr;
+  }
+  void StoreSizes(unsigned pass, int axis, const LayoutSizes& sizes) {
+    sizesPass_[axis] = pass;
+    sizes_[axis] = sizes;
+  }
+
  protected:
   void OnEnable() override { Refresh(); }
 
@@ -116,6 +128,8 @@ class RectTransform final : public Component {
   bool hasWritten_ = false;
   mutable UiNode node_;
   mutable bool nodeValid_ = false;
+  unsigned sizesPass_[2] = {0, 0};
+  LayoutSizes sizes_[2];
 };
 
 // Called by the UI components when they come to life or are destroyed.

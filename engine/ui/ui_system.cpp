@@ -125,23 +125,37 @@ void UiSystem::UnregisterCanvas(Canvas* canvas) {
 
 std::vector<Canvas*> UiSystem::RootCanvases() const {
   std::vector<Canvas*> roots;
+  RootCanvases(roots);
+  return roots;
+}
+
+void UiSystem::RootCanvases(std::vector<Canvas*>& roots) const {
+  roots.clear();
   for (const Ref<Canvas>& r : canvases_)
     if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
                                               : a->EnableSerial() < b->EnableSerial();
   });
-  return roots;
 }
 
 void UiSystem::LayoutAll(bool advanceFades) {
-  walk_.Begin();
-  for (Canvas* c : RootCanvases()) {
+  laidOutScreen_ = screen_;
+  RootCanvases(roots_);
+  for (Canvas* c : roots_) {
     if (c->renderMode != RenderMode::ScreenSpaceOverlay) {
       const std::string text = "UI: canvas " + c->Name() + " is drawn as a screen overlay";
       if (!Log::Contains(text)) Log::Warning(text + "; other render modes are not supported");
     }
-    walk_.Walk(*c, screen_, advanceFades);
+  }
+  // Sizes fitted to content settle top down in one pass unless a fitter changed one (a text
+  // that grew): then the groups above it are arranged again, a pass or two more at most.
+  for (int pass = 0; pass < 3; ++pass) {
+    walk_.Begin();
+    for (Canvas* c : roots_)
+      walk_.Walk(*c, screen_, advanceFades && pass == 0);
+    walk_.Finish();
+    if (!walk_.SizesChanged()) break;
   }
 }
 
@@ -152,6 +166,7 @@ void UiSystem::LayoutCanvas(Canvas& canvas) {
   CanvasWalk once;
   once.Begin();
   once.Walk(*root, screen_, false);
+  once.Finish();
 }
 
 void UiSystem::BuildOverlay() {
@@ -173,8 +188,23 @@ void UiSystem::BuildOverlay() {
 
 void UiSystem::BeginFrame() {
   FollowRenderSystem();
-  LayoutAll(false);
+  // The pointer is tested against what the last frame drew (Render lays out after the game's
+  // updates). Laying out again here matters only when pointers act this frame and widgets may
+  // have changed since: a press, a release, a move, a scroll or a touch. A still pointer, or
+  // none, leaves the one layout of the frame to Render.
+  if (PointersActive() || screen_ != laidOutScreen_) LayoutAll(false);
   ProcessInput();
+}
+
+bool UiSystem::PointersActive() const {
+  const InputState& in = CurrentInput();
+  if (!in.Touches().empty()) return true;
+  const Vector2 mouse = in.MousePosition();
+  const bool moved = mouse != lastMouse_;
+  lastMouse_ = mouse;
+  const Vector2 scroll = in.MouseScrollDelta();
+  return moved || in.GetMouseButton(0) || in.GetMouseButtonDown(0) || in.GetMouseButtonUp(0) ||
+         scroll.x != 0 || scroll.y != 0;
 }
 
 void UiSystem::Render() {

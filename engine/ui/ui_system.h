@@ -3,10 +3,11 @@
 //
 //   engine.AddSystem(std::make_unique<engine::ui::UiSystem>());
 //
-// Each frame, in BeginFrame (after input, before game code): every enabled root canvas is laid
-// out and the mouse and touches of engine::Input become pointer events on the widgets. In
-// Render (after LateUpdate, before the RenderSystem): the canvases are laid out again and colour
-// fades advance. The UI draws as an overlay pass of the engine's RenderSystem (registered on the
+// Each frame, in BeginFrame (after input, before game code): the mouse and touches of
+// engine::Input become pointer events on the widgets, tested against the last layout (laid out
+// again first when a pointer acts this frame, or the screen changed size). In Render (after
+// LateUpdate, before the RenderSystem): every enabled root canvas is laid out and colour fades
+// advance. The UI draws as an overlay pass of the engine's RenderSystem (registered on the
 // first frame that has one), over the cameras, at whatever size that frame is drawn (a window,
 // or a picture of another size); without a RenderSystem that draws, nothing is drawn, while
 // layout and events run all the same.
@@ -78,6 +79,7 @@ class UiSystem final : public EngineSystem {
   const CanvasWalk& Walk() const { return walk_; }
   // Root canvases in drawing order.
   std::vector<Canvas*> RootCanvases() const;
+  void RootCanvases(std::vector<Canvas*>& into) const;
 
   // --- Pointer ------------------------------------------------------------------------------
   // The topmost widget under a screen point, by the last layout (null: none).
@@ -100,10 +102,14 @@ class UiSystem final : public EngineSystem {
 
  private:
   void LayoutAll(bool advanceFades);
+  // Whether pointer input this frame could hit something other than the last layout shows.
+  bool PointersActive() const;
   void ProcessInput();
   void FollowRenderSystem();
 
   Vector2 screen_{1280, 720};
+  Vector2 laidOutScreen_{0, 0};      // the screen size of the last layout
+  mutable Vector2 lastMouse_{0, 0};  // the mouse position at the last BeginFrame
   bool mouseSeen_ = false;
   std::optional<Vector2> fixedScreen_;
   std::optional<bool> drawing_;
@@ -113,6 +119,7 @@ class UiSystem final : public EngineSystem {
   int passId_ = 0;
   std::shared_ptr<UiSystem*> alive_;
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Canvas*> roots_;  // this layout's root canvases, kept to spare an allocation
   unsigned long long canvasSerial_ = 0;
   CanvasWalk walk_;
   PointerInput pointers_;
