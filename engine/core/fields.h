@@ -103,6 +103,7 @@ class Fields {
   void Method(const char* name, R (C::*fn)(A...)) {
     static_assert(sizeof...(A) <= 1, "operations callable by name take at most one argument");
     if (!wantsMethods_) return;
+    methodArity_ = static_cast<int>(sizeof...(A));
     C* self = static_cast<C*>(target_);
     if constexpr (std::is_same_v<R, Coroutine>) {
       static_assert(sizeof...(A) == 0, "routines started by name take no argument");
@@ -124,6 +125,8 @@ class Fields {
   Component* target_ = nullptr;
   bool wantsMethods_ = false;
   bool wantsProperties_ = false;
+  // The number of arguments (0 or 1) of the operation being passed to OnMethod.
+  int methodArity_ = 0;
 
   friend class Component;
 };

@@ -64,6 +64,7 @@ void ChopperController::Describe(engine::Fields& fields) {
   fields.Field("isLanded", isLanded);
   fields.Method("breakAircraft", &ChopperController::breakAircraft);
   fields.Method("stopafterland", &ChopperController::stopafterland);
+  DescribeEngine(fields);
 }
 
 void ChopperController::Start() {

@@ -115,8 +115,11 @@ class ChopperController : public engine::Component {
                                              const char* name, const std::string& clip,
                                              float volume, bool loop);
   bool RoutineRunning(const engine::CoroutineHandle& handle) const;
+  void StopRoutine(engine::CoroutineHandle& handle);
   engine::CoroutineHandle soundMix_;  // the mix loop, while it runs
   engine::CoroutineHandle smoke_;     // the smoke repetition
+  engine::CoroutineHandle startUp_;   // StartEngine's timers, until the engine is on
+  engine::CoroutineHandle stageTwo_;  // the loops' timer of the latest SoundsInit
 
  public:
   // ---- end of the engine half ----

@@ -72,9 +72,9 @@ void ChopperController::DescribeEngine(engine::Fields& fields) {
 // --- Start-up -----------------------------------------------------------------------------------
 
 void ChopperController::StartEngine() {
-  // Each call runs its own timers: a later one of an earlier start still fires after a
-  // shut-down and powers the engine again.
-  StartCoroutine(StartUpTimers(kSoundsDelay, engineBootTime + kRunningAfterBoot));
+  // A new start replaces the timers of an earlier one; a shut-down cancels them (engineStatus).
+  StopRoutine(startUp_);
+  startUp_ = StartCoroutine(StartUpTimers(kSoundsDelay, engineBootTime + kRunningAfterBoot));
   if (MainPropeller) MainPropeller->SetActive(true);
   if (TailPropeller) TailPropeller->SetActive(true);
   // One smoke repetition for the helicopter's life; it is only begun again if hiding the
@@ -85,6 +85,11 @@ void ChopperController::StartEngine() {
 
 bool ChopperController::RoutineRunning(const engine::CoroutineHandle& handle) const {
   return handle && gameObject().world().Routines().IsRunning(handle.id);
+}
+
+void ChopperController::StopRoutine(engine::CoroutineHandle& handle) {
+  if (RoutineRunning(handle)) StopCoroutine(handle);
+  handle = {};
 }
 
 engine::Coroutine ChopperController::StartUpTimers(float soundsAt, float runningAt) {
@@ -121,7 +126,10 @@ void ChopperController::SoundsInit() {
       MakeSound(EngineStart, "EngineStart", EngineStartSound, kStarterVolume, false);
   // The starter object goes once its clip has played.
   engine::Destroy(EngineStart.Get(), engineStartSource->clip.Length());
-  StartCoroutine(StageTwoTimer(engineBootTime));
+  // Only the latest starter brings in the loops: a second call within the boot time would
+  // otherwise make a second set that nothing could remove.
+  StopRoutine(stageTwo_);
+  stageTwo_ = StartCoroutine(StageTwoTimer(engineBootTime));
 }
 
 engine::Coroutine ChopperController::StageTwoTimer(float delay) {
@@ -130,11 +138,16 @@ engine::Coroutine ChopperController::StageTwoTimer(float delay) {
 }
 
 void ChopperController::soundInitStage2() {
+  destroySounds();  // a set already playing is replaced, never left behind
   engineIdleSource = MakeSound(EngineIdle, "EngineIdle", EngineIdleSound, 0, true);
   engineHardSource = MakeSound(EngineHard, "EngineHard", EngineHardSound, 0, true);
   engineHardGSource = MakeSound(EngineHardG, "EngineHardG", EngineHardGSound, 0, true);
-  propellerIdle = true;
-  PropellerRPMNext = PropellerRPMIdle * 0.2f;  // the rotor creeps toward 20 % of idle
+  // The rotor creeps toward 20 % of idle only on the way up from off: an engine that already
+  // runs keeps its rotor, or the throttle would die until something switched it on again.
+  if (!engineRunning) {
+    propellerIdle = true;
+    PropellerRPMNext = PropellerRPMIdle * 0.2f;
+  }
   if (!RoutineRunning(soundMix_)) soundMix_ = StartCoroutine(SoundMixLoop());
 }
 
@@ -152,6 +165,9 @@ void ChopperController::engineStatus(bool running) {
     return;
   }
   PropellerRPMNext = -1;  // the rotor spins down
+  // A start still under way must not bring the engine (or its rotor creep) back afterwards.
+  StopRoutine(startUp_);
+  StopRoutine(stageTwo_);
   if (engine::GameObject* previous = EngineOff.Get()) engine::Destroy(previous);
   engineOffSource = MakeSound(EngineOff, "EngineOff", EngineOffSound, kShutdownVolume, false);
 }

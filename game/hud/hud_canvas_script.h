@@ -86,6 +86,7 @@ class HudCanvasScript : public engine::Component {
   static constexpr float kSeatingPeriod = 0.1f;  // s between boarding attempts at start
   static constexpr float kLandingPeriod = 0.05f;
   static constexpr float kLandingRate = 10;        // of the frame time, the glide's lerp factor
+  static constexpr float kLandingArrival = 0.1f;   // m from the marker at which the glide ends
   static constexpr float kWaterDropHeight = 8;     // m above the helicopter
   static constexpr float kBlink = 0.15f;           // s of each empty-tank blink phase
   static constexpr float kProjectileRoll = 15;     // degrees about the projectile's forward axis
@@ -110,6 +111,8 @@ class HudCanvasScript : public engine::Component {
   void ejectMissil();
   void ejectLaser();
   void WaterPipe();
+  // The get-in button on foot, the get-out button seated.
+  void ShowEnterExit(bool seated);
 
   void Describe(engine::Fields& f) override;
 
@@ -120,7 +123,8 @@ class HudCanvasScript : public engine::Component {
 
  private:
   engine::GameObject* Helicopter() const;
-  void ShowEnterExit(bool seated);
+  // Stops the landing glide and hands the helicopter's body back to the physics.
+  void EndLanding(engine::GameObject* heli);
   void Fire(const engine::Ref<engine::GameObject>& projectile);
   engine::Component* PauseScript();
 };

@@ -34,16 +34,33 @@ void HudCanvasScript::AutoLanding() {
 void HudCanvasScript::Landing() {
   engine::GameObject* heli = Helicopter();
   if (!MissionController::Ingame || !heli) {
-    CancelInvoke("Landing");
+    EndLanding(heli);
     return;
   }
-  if (engine::GameObject* target = Objective(missionController.Get())) {
-    engine::Transform& t = heli->transform();
-    t.SetPosition(engine::Vec::Lerp(t.Position(), target->transform().Position(),
-                                    engine::Time::DeltaTime() * kLandingRate));
+  engine::GameObject* target = Objective(missionController.Get());
+  if (!target) {
+    // Nowhere to glide to: the helicopter goes back to flying rather than hang in the air.
+    EndLanding(heli);
+    return;
   }
+  engine::Transform& t = heli->transform();
+  const engine::Vector3 goal = target->transform().Position();
+  t.SetPosition(engine::Vec::Lerp(t.Position(), goal, engine::Time::DeltaTime() * kLandingRate));
   const auto* chopper = heli->GetComponent<ChopperController>();
-  if (chopper && chopper->isLanded) CancelInvoke("Landing");
+  // A kinematic body touches nothing, so the touch-down is also the arrival on the marker: the
+  // body is given back there and settles onto the pad by itself.
+  if ((chopper && chopper->isLanded) ||
+      engine::Vec::Distance(t.Position(), goal) <= kLandingArrival)
+    EndLanding(heli);
+}
+
+void HudCanvasScript::EndLanding(engine::GameObject* heli) {
+  CancelInvoke("Landing");
+  auto* body = heli ? heli->GetComponent<engine::Rigidbody>() : nullptr;
+  if (!body || !body->IsKinematic()) return;
+  body->SetKinematic(false);
+  body->SetVelocity({0, 0, 0});
+  body->SetAngularVelocity({0, 0, 0});
 }
 
 void HudCanvasScript::ejectWater() {

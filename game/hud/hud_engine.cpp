@@ -100,15 +100,18 @@ void HUDEngine::init() {
   imgRPMBackground.clear();
   for (const auto& gauge : imgRPM)
     imgRPMBackground.emplace_back(gauge ? gauge->GetComponent<engine::ui::Image>() : nullptr);
-  // One engine, running at full power when the flight begins.
-  rpmEngines = {kFullGauge};
-  engineOn = {true};
-  starterStatus = {true};
-
   missionController = engine::FindObjectOfType<MissionController>();
   engine::GameObject* heli =
       missionController ? missionController->HelicopterInGame.Get() : nullptr;
   chopperController = heli ? heli->GetComponent<ChopperController>() : nullptr;
+
+  // One engine, starter on. A full gauge would switch the engine on at the first frame and cut
+  // the staged start short, so a helicopter not yet running begins at an empty gauge that
+  // climbs with the start-up.
+  const bool running = chopperController && chopperController->engineRunning;
+  rpmEngines = {running ? kFullGauge : 0.0f};
+  engineOn = {running};
+  starterStatus = {true};
   if (!engineRPMComponent.empty()) Show(engineRPMComponent.front(), true);
   if (!switchComponent.empty()) Show(switchComponent.front(), true);
   if (horizontalGroupRPM) horizontalGroupRPM->SetSpacing(0);

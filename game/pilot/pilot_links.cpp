@@ -35,6 +35,10 @@ void PointHudAt(MissionController& missions, ChopperController& chopper) {
       map->helicopterTransform = &chopper.transform();
 }
 
+void ShowEnterExit(MissionController& missions, bool seated) {
+  if (HudCanvasScript* hud = missions.hudCanvasScript.Get()) hud->ShowEnterExit(seated);
+}
+
 void ShowHidePanelButton(MissionController& missions, bool shown) {
   HudCanvasScript* hud = missions.hudCanvasScript.Get();
   if (hud && hud->btnHidePanel) hud->btnHidePanel->gameObject().SetActive(shown);

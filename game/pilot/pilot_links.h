@@ -19,6 +19,9 @@ engine::GameObject* BoardingHintButton(MissionController& missions);
 // Points the HUD's instruments, mini-map and guidance arrow at the boarded helicopter.
 void PointHudAt(MissionController& missions, ChopperController& chopper);
 
+// The HUD's enter/exit pair: the get-out button while seated, the get-in button on foot.
+void ShowEnterExit(MissionController& missions, bool seated);
+
 // The HUD's hide/show-panels button, shown while seated.
 void ShowHidePanelButton(MissionController& missions, bool shown);
 

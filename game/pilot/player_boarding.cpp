@@ -107,6 +107,8 @@ void PlayerInteraction::Entering() {
     const auto* info = heli.GetComponent<AircraftInfoHelicopter>();
     ShowFlightHud(*missions, true, info && info->aircraftCategory == AircraftCategory::Army);
     PilotLinks::ShowHidePanelButton(*missions, true);
+    // Boarding by key or by a revive shows the same pair as the HUD's own button.
+    PilotLinks::ShowEnterExit(*missions, true);
     Show(missions->arrowInGameImg, true);
     HudCanvasScript* hud = missions->hudCanvasScript.Get();
     if (engine::Prefs::GetInt(PrefKeys::kControl, 0) != 0) {
@@ -160,6 +162,7 @@ void PlayerInteraction::ExitVehicleDuringAir() {
   if (missions) {
     ShowFlightHud(*missions, false, false);
     PilotLinks::ShowHidePanelButton(*missions, false);
+    PilotLinks::ShowEnterExit(*missions, false);
     if (HudCanvasScript* hud = missions->hudCanvasScript.Get()) Show(hud->Manche, false);
   }
   InHelicopter = false;

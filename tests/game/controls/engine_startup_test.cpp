@@ -183,12 +183,53 @@ TEST_F(EngineStartTest, SwitchingOffTwiceLeavesOneShutDownSoundAndDestroySoundsR
   EXPECT_FALSE(chopper->engineIdleSource);
 }
 
-TEST_F(EngineStartTest, ALaterTimerOfAnEarlierStartStillPowersTheEngine) {
+TEST_F(EngineStartTest, ShuttingDownDuringTheStartUpCancelsWhatWasStillToCome) {
   chopper->StartEngine();
-  Seconds(1);
+  Seconds(1);  // the starter is playing; the loops and the power are still to come
   chopper->engineStatus(false);
-  Seconds(1.6f);
+  Seconds(3);
+  EXPECT_FALSE(chopper->engineRunning);
+  EXPECT_FALSE(chopper->propellerIdle) << "a switched-off rotor does not creep toward idle";
+  EXPECT_LT(chopper->PropellerRPM, 1);
+  EXPECT_EQ(ChildrenNamed("EngineIdle"), 0);
+
+  // A fresh start afterwards runs its own stages in full.
+  chopper->StartEngine();
+  Seconds(2.6f);
   EXPECT_TRUE(chopper->engineRunning);
+}
+
+TEST_F(EngineStartTest, TheStarterAgainOnARunningEngineKeepsTheRotorAndTheThrottle) {
+  // The starter switched off and on at once while running: the HUD calls engineStatus(false),
+  // SoundsInit and, from its gauge, engineStatus(true).
+  chopper->engineStatus(true);
+  chopper->PropellerRPM = 100;
+  chopper->motorInputNext = 1;
+  Step(2);
+  chopper->engineStatus(false);
+  chopper->SoundsInit();
+  chopper->engineStatus(true);
+  Seconds(2.2f);  // the loops come in
+  ASSERT_TRUE(chopper->engineIdleSource);
+  EXPECT_FALSE(chopper->propellerIdle);
+  Seconds(10);
+  EXPECT_GT(chopper->PropellerRPM, 90);
+  EXPECT_FLOAT_EQ(chopper->motorInput, 1);
+}
+
+TEST_F(EngineStartTest, TwoStartersWithinTheBootTimeLeaveOneSetOfLoops) {
+  chopper->SoundsInit();
+  Seconds(1);
+  chopper->SoundsInit();
+  Seconds(1.5f);  // past the first call's boot time
+  EXPECT_EQ(ChildrenNamed("EngineIdle"), 0) << "only the latest starter brings the loops";
+  Seconds(1);
+  for (const char* loop : {"EngineIdle", "EngineHard", "EngineHardG"})
+    EXPECT_EQ(ChildrenNamed(loop), 1) << loop;
+  chopper->destroySounds();
+  Step();
+  for (const char* loop : {"EngineIdle", "EngineHard", "EngineHardG"})
+    EXPECT_EQ(ChildrenNamed(loop), 0) << loop;
 }
 
 class DustTest : public EngineStartTest {

@@ -148,25 +148,28 @@ TEST_F(CanvasTest, AnEmptyTankBlinksTheWaterBarTwice) {
   EXPECT_TRUE(hud->waterCharge->ActiveSelf());
 }
 
-TEST_F(CanvasTest, TheLandingGlideLevelsTheHelicopterAndStopsWithTheFlight) {
-  heli->transform().SetRotation(Quat::Euler(10, 45, -5));
-  chopper->isLanded = false;
-  hud->AutoLanding();
-  EXPECT_TRUE(body->IsKinematic());
-  EXPECT_LT(Quat::Angle(heli->transform().Rotation(), Quat::Identity()), 1e-3f);
-  EXPECT_TRUE(hud->IsInvoking("Landing"));
-  Frames(3);
-  EXPECT_TRUE(hud->IsInvoking("Landing"));
-  game::MissionController::Ingame = false;
-  Frames(3);
-  EXPECT_FALSE(hud->IsInvoking("Landing"));
-
-  // Touching down ends it too.
-  game::MissionController::Ingame = true;
-  hud->AutoLanding();
-  chopper->isLanded = true;
-  Frames(3);
-  EXPECT_FALSE(hud->IsInvoking("Landing"));
+TEST_F(CanvasTest, TheLandingGlideLevelsTheHelicopterAndNeverLeavesItHanging) {
+  struct Case {
+    const char* what;
+    bool ingame, landed;
+  };
+  // No objective to glide to in any of these: the glide must end and give the body back.
+  const Case cases[] = {{"in flight", true, false},
+                        {"touched down", true, true},
+                        {"the flight is over", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    body->SetKinematic(false);
+    heli->transform().SetRotation(Quat::Euler(10, 45, -5));
+    game::MissionController::Ingame = c.ingame;
+    chopper->isLanded = c.landed;
+    hud->AutoLanding();
+    EXPECT_TRUE(body->IsKinematic());
+    EXPECT_LT(Quat::Angle(heli->transform().Rotation(), Quat::Identity()), 1e-3f);
+    Frames(3);
+    EXPECT_FALSE(hud->IsInvoking("Landing"));
+    EXPECT_FALSE(body->IsKinematic());
+  }
 }
 
 }  // namespace

@@ -81,14 +81,30 @@ class EngineTest : public HudTest {
   GameObject* label = nullptr;
 };
 
-TEST_F(EngineTest, TheFlightStartsAtFullPowerWithFullTanks) {
+TEST_F(EngineTest, AHelicopterNotYetRunningStartsAtAnEmptyGaugeWithFullTanks) {
   EXPECT_EQ(hud->imgRPMBackground.size(), 1u);
   EXPECT_EQ(hud->chopperController.Get(), chopper);
-  EXPECT_TRUE(chopper->engineRunning) << "a gauge at full power keeps the engine on";
+  // The gauge climbs with the start-up instead of switching the engine on at the first frame,
+  // which would cut the staged start short.
+  EXPECT_FLOAT_EQ(hud->rpmEngines[0], 0.5f);
+  EXPECT_FALSE(chopper->engineRunning);
+  EXPECT_TRUE(hud->starterStatus[0]);
+  EXPECT_EQ(hud->barLeft->LocalScale(), (Vector3{1, 1, 1}));
+  Frames(278);  // 0.5 a frame: 140 at the 280th
+  EXPECT_FALSE(chopper->engineRunning);
+  Frames(1);
+  EXPECT_TRUE(chopper->engineRunning);
+  EXPECT_EQ(game::HudText(label), "77");
+}
+
+TEST_F(EngineTest, AHelicopterAlreadyRunningKeepsAFullGauge) {
+  chopper->engineRunning = true;
+  hud->init();
+  Frames(1);
   EXPECT_NEAR(hud->rpmEngines[0], 180, 0.5f);
+  EXPECT_TRUE(chopper->engineRunning);
   EXPECT_EQ(game::HudText(label), "100");
   EXPECT_NEAR(hud->imgRPMBackground[0]->fillAmount, 0.5f, 0.002f);
-  EXPECT_EQ(hud->barLeft->LocalScale(), (Vector3{1, 1, 1}));
 }
 
 TEST_F(EngineTest, BurnTicksEveryOneAndAHalfSecondsAndTheImbalancePullsTheYaw) {
