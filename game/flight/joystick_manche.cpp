@@ -3,9 +3,13 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "game/flight/attitude_assist.h"
 #include "game/flight/calibration_manager.h"
+#include "game/flight/chopper_controller.h"
 #include "game/flight/device_info.h"
 #include "game/flight/helicopter.h"
+#include "game/hud/hud_auto_pilot.h"
+#include "game/hud/hud_canvas_script.h"
 #include "game/missions/mission_controller.h"
 
 namespace game {
@@ -15,6 +19,8 @@ RC_REGISTER_COMPONENT(JoystickManche);
 namespace {
 // Scales the calibrated tilt (g, per step) into commands.
 constexpr float kTiltGain = 40;
+// A tilt command beyond this counts as the player steering (a phone is never held still).
+constexpr float kTiltHeld = 0.1f;
 
 const bool registered [[maybe_unused]] = [] {
   engine::RegisterStaticField("JoystickManche.usingAccelerometer",
@@ -50,19 +56,29 @@ void JoystickManche::FixedUpdate() {
     return;
   }
   const float dt = engine::Time::DeltaTime();
+  bool rollHeld = false, pitchHeld = false, yawHeld = false, throttleHeld = false;
   if (!DeviceInfo::IsMobile()) {
     usingAccelerometer = false;
     manualX = engine::Input::GetAxis("Roll");
     manualY = engine::Input::GetAxis("Pitch");
     manualZ = engine::Input::GetAxis("yaw");
     axis = {manualX, manualY};
+    // Held means a key down or a stick out of its dead zone right now; the smoothed value
+    // still fades for a moment after the key is let go.
+    rollHeld = engine::Input::GetAxisRaw("Roll") != 0;
+    pitchHeld = engine::Input::GetAxisRaw("Pitch") != 0;
+    yawHeld = engine::Input::GetAxisRaw("yaw") != 0;
+    throttleHeld = engine::Input::GetAxisRaw("Throttle") != 0;
   } else if (usingAccelerometer) {
     const engine::Vector3 v = CalibrationManager::FixedAcceleration() * (dt * kTiltGain);
     accel = v;
     manualY = v.y;
     manualX = -v.x;
     axis = {-v.x, v.y};
+    rollHeld = std::fabs(manualX) > kTiltHeld;
+    pitchHeld = std::fabs(manualY) > kTiltHeld;
   }
+  ApplyPilotAids(rollHeld, pitchHeld, yawHeld, throttleHeld, dt);
 
   manualX = engine::Math::Clamp(manualX, -max, max);
   manualY = engine::Math::Clamp(manualY, -max, max);
@@ -73,6 +89,28 @@ void JoystickManche::FixedUpdate() {
   aircraft->inputAileron = manualX;
   aircraft->inputNose = manualY;
   aircraft->inputRudder = manualZ;
+}
+
+void JoystickManche::ApplyPilotAids(bool rollHeld, bool pitchHeld, bool yawHeld, bool throttleHeld,
+                                    float dt) {
+  // Only the helicopter being flown: a parked one keeps its handler too.
+  engine::GameObject& helicopter = aircraft->gameObject();
+  if (!missionController || missionController->HelicopterInGame.Get() != &helicopter) return;
+  if (missionController->joystickenabled) return;  // the flight model reads the stick itself
+  HudCanvasScript* hud = missionController->hudCanvasScript.Get();
+  if (!autopilot_ && hud) autopilot_ = hud->gameObject().GetComponentInChildren<HUDAutoPilot>(true);
+  if (autopilot_ && autopilot_->engaged) {
+    if (rollHeld || pitchHeld || yawHeld || throttleHeld)
+      autopilot_->Disengage();
+    else if (autopilot_->Fly(helicopter, dt, manualX, manualY, manualZ))
+      return;
+  }
+  if (!AttitudeAssist::Enabled()) return;
+  const ChopperController* chopper = aircraft->chopper.Get();
+  const float bias =
+      chopper ? chopper->yawHurricane + chopper->yawRudderTrim + chopper->yawFuelBalance : 0;
+  AttitudeAssist::Apply(helicopter.transform().Rotation(), bias, rollHeld, pitchHeld, manualX,
+                        manualY);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 namespace game {
 
 class Helicopter;
+class HUDAutoPilot;
 class MissionController;
 
 // The touch-pad base of the stick handlers. Its own touch handling plays no part in flight; it
@@ -46,6 +47,12 @@ class JoystickManche : public JoystickController {
  protected:
   void Start() override;
   void FixedUpdate() override;
+
+ private:
+  // Between the player's hands and the helicopter: the engaged autopilot flies instead (and
+  // any input of the player's lets go of it), else the attitude assist when it is on.
+  void ApplyPilotAids(bool rollHeld, bool pitchHeld, bool yawHeld, bool throttleHeld, float dt);
+  engine::Ref<HUDAutoPilot> autopilot_;
 };
 
 }  // namespace game

@@ -1,8 +1,17 @@
 #include "game/hud/hud_auto_pilot.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/audio/audio_source.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "game/flight/flight_readout.h"
+#include "game/hud/hud_canvas_script.h"
 #include "game/hud/hud_digital.h"
+#include "game/hud/hud_widgets.h"
+#include "game/missions/mission_controller.h"
+#include "toolkit/ui_bitmap_font.h"
 
 namespace game {
 
@@ -11,6 +20,36 @@ RC_REGISTER_COMPONENT(HUDAutoPilot);
 namespace {
 void Show(const engine::Ref<HUDDigital>& display, int value) {
   if (display) display->setNumber(value);
+}
+
+// The airspeed indicator reads 2.5 per m/s (MissionController.heliVelocity).
+constexpr float kReadoutPerMetrePerSecond = 2.5f;
+constexpr float kMetresPerSecondPerFootPerMinute = 0.3048f / 60;
+// The throttle lever moves no faster than a held throttle key moves it (units per second).
+constexpr float kLeverRate = 0.6f;
+// A lever this far from where the autopilot left it was moved by the player.
+constexpr float kLeverTouched = 1e-3f;
+const engine::Color kEngagedColour{0.13f, 0.55f, 0.26f, 0.95f};
+const engine::Color kIdleColour{0.1f, 0.17f, 0.25f, 0.85f};
+
+bool ReadLever(const engine::GameObject* lever, float& value) {
+  if (!lever) return false;
+  if (const auto* widget = lever->GetComponent<engine::ui::Slider>()) {
+    value = widget->Value();
+    return true;
+  }
+  if (const auto* standIn = lever->GetComponent<HudSlider>()) {
+    value = standIn->value;
+    return true;
+  }
+  return false;
+}
+
+void WriteLever(engine::GameObject* lever, float value) {
+  if (auto* widget = lever->GetComponent<engine::ui::Slider>())
+    widget->SetValue(value);
+  else if (auto* standIn = lever->GetComponent<HudSlider>())
+    standIn->value = value;
 }
 }  // namespace
 
@@ -34,11 +73,16 @@ void HUDAutoPilot::Describe(engine::Fields& f) {
   f.Field("ctd", ctd);
   f.Field("originalTiming", originalTiming);
   f.Field("timing", timing);
+  f.Field("engaged", engaged);
+  f.Field("engageButton", engageButton);
   f.Method("setIAS", &HUDAutoPilot::setIAS);
   f.Method("setHeading", &HUDAutoPilot::setHeading);
   f.Method("setVerticalSpeed", &HUDAutoPilot::setVerticalSpeed);
   f.Method("setAltitude", &HUDAutoPilot::setAltitude);
   f.Method("stopUpdate", &HUDAutoPilot::stopUpdate);
+  f.Method("toggleEngage", &HUDAutoPilot::toggleEngage);
+  f.Method("Engage", &HUDAutoPilot::Engage);
+  f.Method("Disengage", &HUDAutoPilot::Disengage);
 }
 
 int HUDAutoPilot::StepIAS(int value, bool up) {
@@ -63,6 +107,7 @@ void HUDAutoPilot::init() {
   Show(heading, 0);
   Show(verticalSpeed, 0);
   Show(altitude, 0);
+  ShowEngaged();
 }
 
 void HUDAutoPilot::Press(bool& update, bool& direction, bool up) {
@@ -73,15 +118,19 @@ void HUDAutoPilot::Press(bool& update, bool& direction, bool up) {
 }
 
 void HUDAutoPilot::setIAS(bool up) {
+  dialled_[0] = true;
   Press(updateIAS, upIAS, up);
 }
 void HUDAutoPilot::setHeading(bool up) {
+  dialled_[1] = true;
   Press(updateHeading, upHeading, up);
 }
 void HUDAutoPilot::setVerticalSpeed(bool up) {
+  dialled_[2] = true;
   Press(updateVerticalSpeed, upVerticalSpeed, up);
 }
 void HUDAutoPilot::setAltitude(bool up) {
+  dialled_[3] = true;
   Press(updateAltitude, upAltitude, up);
 }
 
@@ -103,6 +152,100 @@ void HUDAutoPilot::Update() {
   ++ctd;
   if (ctd == 2 * originalTiming) timing = originalTiming / 2;
   if (ctd == 4 * originalTiming) timing = originalTiming / 4;
+}
+
+MissionController* HUDAutoPilot::Missions() {
+  if (!missions_) missions_ = engine::FindObjectOfType<MissionController>();
+  return missions_.Get();
+}
+
+engine::GameObject* HUDAutoPilot::Lever() {
+  MissionController* missions = Missions();
+  HudCanvasScript* hud = missions ? missions->hudCanvasScript.Get() : nullptr;
+  return hud ? hud->SliderThrottle.Get() : nullptr;
+}
+
+void HUDAutoPilot::ShowEngaged() {
+  if (!engageButton) return;
+  if (auto* image = engageButton->GetComponent<engine::ui::Image>())
+    image->color = engaged ? kEngagedColour : kIdleColour;
+  if (auto* caption = engageButton->GetComponentInChildren<toolkit::UIBitmapFont>(true))
+    caption->SetText(engaged ? "ENGAGED" : "ENGAGE");
+}
+
+void HUDAutoPilot::toggleEngage() {
+  if (engaged)
+    Disengage();
+  else
+    Engage();
+}
+
+void HUDAutoPilot::Engage() {
+  MissionController* missions = Missions();
+  engine::GameObject* heli = missions ? missions->HelicopterInGame.Get() : nullptr;
+  FlightState state;
+  Airframe airframe;
+  if (!heli || missions->joystickenabled || !ReadFlight(*heli, state, airframe)) {
+    engine::Log::Info("autopilot: nothing to engage (no helicopter in flight, or stick mode)");
+    return;
+  }
+  // What was never dialled holds what the helicopter does now.
+  if (!dialled_[0] && iasValue == 0) {
+    const float forward = std::hypot(state.velocity.x, state.velocity.z);
+    Show(IAS, iasValue = static_cast<int>(std::lround(forward * kReadoutPerMetrePerSecond)));
+  }
+  if (!dialled_[1] && headingValue == 0)
+    Show(heading, headingValue = static_cast<int>(std::lround(state.heading)) % 360);
+  if (!dialled_[3] && altitudeValue == 0)
+    Show(altitude, altitudeValue =
+                       std::max(100, static_cast<int>(std::lround(state.position.y / 100) * 100)));
+  engaged = true;
+  leverSet_ = false;
+  director_.Reset();
+  ShowEngaged();
+}
+
+void HUDAutoPilot::Disengage() {
+  if (!engaged) return;
+  engaged = false;
+  ShowEngaged();
+  if (engageButton)
+    if (auto* chime = engageButton->GetComponent<engine::AudioSource>()) chime->Play();
+}
+
+bool HUDAutoPilot::Fly(engine::GameObject& helicopter, float dt, float& roll, float& pitch,
+                       float& yaw) {
+  if (!engaged) return false;
+  engine::GameObject* lever = Lever();
+  float position = 0;
+  const bool haveLever = ReadLever(lever, position);
+  if (haveLever && leverSet_ && std::fabs(position - lastLever_) > kLeverTouched) {
+    Disengage();
+    return false;
+  }
+  FlightState state;
+  Airframe airframe;
+  if (!ReadFlight(helicopter, state, airframe)) {
+    Disengage();
+    return false;
+  }
+  FlightGoal goal;
+  goal.heading = static_cast<float>(headingValue);
+  goal.airspeed = static_cast<float>(iasValue) / kReadoutPerMetrePerSecond;
+  goal.altitude = static_cast<float>(altitudeValue);
+  if (verticalSpeedValue != 0)
+    goal.verticalSpeed = static_cast<float>(verticalSpeedValue) * kMetresPerSecondPerFootPerMinute;
+  const FlightCommand command = director_.Steer(state, airframe, goal, FlightLimits{}, dt);
+  roll = command.roll;
+  pitch = command.pitch;
+  yaw = command.yaw;
+  if (haveLever && command.throttle) {
+    position = engine::Math::MoveTowards(position, *command.throttle, kLeverRate * dt);
+    WriteLever(lever, position);
+    lastLever_ = position;
+    leverSet_ = true;
+  }
+  return true;
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ inline constexpr std::string_view kLastStyleMission = "laststylemission";  // te
 inline constexpr std::string_view kLastMission = "lastmission";            // text, ""
 inline constexpr std::string_view kControl = "Control";                    // int, 0 tilt, 1 stick
 inline constexpr std::string_view kTutorialOk = "Tutorialok";              // int, 0
+// int; never written it reads 1 (on) on a desktop build and 0 on a mobile one.
+inline constexpr std::string_view kAssist = "Assist";
 
 inline constexpr std::string_view kDefaultStyleButton = "mission_free";
 inline constexpr std::string_view kDefaultMissionToggle = "mission_1";
