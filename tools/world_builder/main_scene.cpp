@@ -205,6 +205,7 @@ WorldFiles BuildMainScene(std::uint64_t seed) {
   objects.push_back(BuildMenuCameras());
   objects.push_back(BuildHelipads(layout, district("helipads")));
   objects.push_back(BuildSecretSpot(layout, district("helipads")));
+  objects.push_back(BuildLandingTraffic(layout, district("helipads")));
   objects.push_back(BuildPointList("RescuePoints", "RescuePoint", layout.rescuePoints));
   objects.push_back(BuildPointList("WaterPoints", "WaterPoint", layout.waterPoints));
   objects.push_back(BuildPointList("HardPoints", "HardPoint", layout.hardPoints));

@@ -57,6 +57,17 @@ Json BuildSecretSpot(const Layout& l, District& marks) {
   return Pad("SecretSpot", l.secretSpot, l.secretYaw, marks);
 }
 
+Json BuildLandingTraffic(const Layout& l, District& marks) {
+  const V3 heliport = l.helipads[0].position;
+  const V3 spot{heliport.x + 45, heliport.y, heliport.z};
+  Json root = Empty("LandingTraffic");
+  AddChild(root, Pad("TrafficPad", spot, 0, marks));
+  Json traffic = {{"template", "landing_helicopter"}, {"name", "TrafficHelicopter"}};
+  traffic["position"] = Json::array({spot.x, spot.y, spot.z});
+  AddChild(root, traffic);
+  return root;
+}
+
 Json BuildPointList(const std::string& root, const std::string& item,
                     const std::vector<V3>& points) {
   Json list = Empty(root);

@@ -11,6 +11,9 @@ namespace worldbuilder {
 Json BuildHelipads(const Layout& layout, District& marks);
 // "SecretSpot": where the second helicopter is parked, on a pad of its own.
 Json BuildSecretSpot(const Layout& layout, District& marks);
+// A pad beside the harbour heliport where a scripted helicopter lands and departs, over and
+// over, for the player to watch.
+Json BuildLandingTraffic(const Layout& layout, District& marks);
 // A root of named empty points: "RescuePoints" with "RescuePoint00", ...
 Json BuildPointList(const std::string& root, const std::string& item,
                     const std::vector<V3>& points);
