@@ -26,11 +26,11 @@ void AttitudeAssist::Apply(const engine::Quaternion& attitude, float bias, bool 
   airframe.rollYawBias = bias;
   if (!rollHeld)
     roll = FlightDirector::RollToward(bank, 0, airframe, limits);
-  else if ((roll > 0 && bank >= kMaxTilt) || (roll < 0 && bank <= -kMaxTilt))
+  else if ((roll > 0 && bank >= kMaxBank) || (roll < 0 && bank <= -kMaxBank))
     roll = -bias;  // hold the bank where it is
   if (!pitchHeld)
     pitch = FlightDirector::PitchToward(nose, 0, limits);
-  else if ((pitch > 0 && nose >= kMaxTilt) || (pitch < 0 && nose <= -kMaxTilt))
+  else if ((pitch > 0 && nose >= kMaxPitch) || (pitch < 0 && nose <= -kMaxPitch))
     pitch = 0;
 }
 

@@ -3,8 +3,10 @@
 // held command and keeps whatever attitude it has when the command is let go, so a tap of W
 // leaves the nose down and a held W tips the helicopter over. With the assist, an axis let go
 // brings the helicopter back toward level (about 30 deg/s), and a held axis stops tilting it at
-// kMaxTilt. The assist acts on the roll and pitch the stick-and-tilt handler gives; the
-// on-screen stick is read by the flight model itself, so in stick mode the assist has no part.
+// kMaxPitch or kMaxBank: held W is a steady forward flight rather than a dive (every degree of
+// pitch costs lift), held A or D a steady turn (the bank turns the helicopter). The assist acts on
+// the roll and pitch the stick-and-tilt handler gives; the on-screen stick is read by the flight
+// model itself, so in stick mode the assist has no part.
 //
 // The setting is the preference "Assist" (1 on, 0 off). Never written, it reads on for a
 // desktop build (keyboard and gamepad) and off for a mobile one (tilt and the on-screen stick).
@@ -15,7 +17,8 @@ namespace game {
 
 class AttitudeAssist {
  public:
-  static constexpr float kMaxTilt = 35;            // deg a held roll or pitch may reach
+  static constexpr float kMaxPitch = 15;           // deg a held pitch may reach
+  static constexpr float kMaxBank = 30;            // deg a held roll may reach
   static constexpr float kReturnAuthority = 0.6f;  // the largest command it levels with
 
   static bool Enabled();
