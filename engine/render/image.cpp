@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/render/png_check.h"
 #include "stb_image.h"
 #include "stb_image_write.h"
 
@@ -55,6 +56,12 @@ Image DecodePng(std::span<const std::uint8_t> bytes, const std::string& sourceNa
     Log::Warning("Cannot decode image " + sourceName + ": no data");
     return image;
   }
+  const PngCheck check = CheckPng(bytes);
+  if (!check.ok) {
+    Log::Warning("Cannot decode image " + sourceName + ": " + check.why);
+    return image;
+  }
+  if (!check.cleaned.empty()) bytes = check.cleaned;
   int w = 0, h = 0, channels = 0;
   stbi_uc* data =
       stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);

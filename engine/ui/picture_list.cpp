@@ -28,6 +28,18 @@ bool ReadFloat(const Json& j, float& out) {
 
 }  // namespace
 
+std::string PictureKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c == '\\') c = '/';
+  }
+  const auto first = key.find_first_not_of('/');
+  key.erase(0, first == std::string::npos ? key.size() : first);
+  if (key.size() > 4 && key.compare(key.size() - 4, 4, ".png") == 0) key.resize(key.size() - 4);
+  return key;
+}
+
 std::vector<Sprite> ParsePictureList(std::string_view text, std::string_view source) {
   std::vector<Sprite> sprites;
   JsonReadError error;
@@ -47,7 +59,7 @@ std::vector<Sprite> ParsePictureList(std::string_view text, std::string_view sou
     const Json& p = it.value();
     Sprite s;
     s.file = it.key();
-    s.name = SpriteLibrary::Key(it.key());
+    s.name = PictureKey(it.key());
     if (!p.is_object() || !ReadSide(p, "width", s.width) || !ReadSide(p, "height", s.height)) {
       Log::Warning("UI: " + std::string(source) + " gives " + ShortForLog(it.key()) +
                    " no size; reading it from the file");

@@ -4,6 +4,7 @@
 //   {"pictures": {"hud/throttle.png": {"width": 64, "height": 256, "pivot": [0.5, 0],
 //                                      "border": [4, 4, 4, 4]}}}
 // `border` may also be one number for all four sides.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace engine::ui {
 
 // Pictures larger than this on a side are taken for a broken entry.
 inline constexpr int kMaxPictureSide = 16384;
+
+// Normalised key of a picture name: lower case, '/' separated, without a leading '/' or ".png".
+std::string PictureKey(std::string_view name);
 
 // The pictures the text lists, in file order. Entries that are not sound (no size, a size out of
 // range, a field of the wrong type) are skipped with one warning each naming `source`; text that

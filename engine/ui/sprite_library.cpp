@@ -72,12 +72,7 @@ SpriteLibrary::SpriteLibrary() = default;
 SpriteLibrary::~SpriteLibrary() = default;
 
 std::string SpriteLibrary::Key(std::string_view name) {
-  std::string key = Lower(name);
-  std::replace(key.begin(), key.end(), '\\', '/');
-  while (!key.empty() && key.front() == '/')
-    key.erase(key.begin());
-  if (key.size() > 4 && key.compare(key.size() - 4, 4, ".png") == 0) key.resize(key.size() - 4);
-  return key;
+  return PictureKey(name);
 }
 
 void SpriteLibrary::Clear() {

@@ -65,4 +65,63 @@ TEST(Image, BadInputLogsOneLineAndGivesNothing) {
   EXPECT_TRUE(EncodePng(Image{}).empty());
 }
 
+// A chunk of a PNG file: length, type, data, checksum (not checked by the reader).
+std::vector<std::uint8_t> Chunk(const char* type, std::vector<std::uint8_t> data) {
+  std::vector<std::uint8_t> out;
+  const auto n = static_cast<std::uint32_t>(data.size());
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(std::uint8_t(n >> shift));
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  out.insert(out.end(), 4, 0);
+  return out;
+}
+
+// The file of a sound picture with its chunks rebuilt around the given header size.
+std::vector<std::uint8_t> WithHeaderSize(std::uint32_t width, std::uint32_t height) {
+  std::vector<std::uint8_t> png = EncodePng(Gradient());
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = std::uint8_t(width >> (24 - 8 * i));
+    png[20 + i] = std::uint8_t(height >> (24 - 8 * i));
+  }
+  return png;
+}
+
+// Files the decoder would be handed in bad faith are refused before it sees them, with the
+// reason; an empty image-data chunk (which the decoder mishandles) is dropped, not fatal.
+TEST(Image, PngStructureIsCheckedBeforeDecoding) {
+  const std::vector<std::uint8_t> sound = EncodePng(Gradient());
+  const std::vector<std::uint8_t> signatureAndHeader(sound.begin(), sound.begin() + 33);
+  std::vector<std::uint8_t> withEmptyData = signatureAndHeader;
+  for (const auto& c : {Chunk("IDAT", {})})
+    withEmptyData.insert(withEmptyData.end(), c.begin(), c.end());
+  withEmptyData.insert(withEmptyData.end(), sound.begin() + 33, sound.end());
+  std::vector<std::uint8_t> cut(sound.begin(), sound.end() - 20);
+  const std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0};
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* says;  // null: decodes to the gradient
+  } cases[] = {
+      {"an empty data chunk first", withEmptyData, nullptr},
+      {"a JPEG file", jpeg, "not a PNG file"},
+      {"a size past the limit", WithHeaderSize(0x00FF3103, 1), "a size of 16724227x1 pixels"},
+      {"a zero size", WithHeaderSize(0, 3), "a size of 0x3"},
+      {"a chunk past the end", cut, "a chunk longer than the file"},
+      {"no data", signatureAndHeader, "no image data"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Log::ClearMemory();
+    const Image image = DecodePng(c.bytes, "case.png");
+    if (!c.says) {
+      EXPECT_EQ(image.pixels, Gradient().pixels);
+    } else {
+      EXPECT_TRUE(image.Empty());
+      EXPECT_TRUE(engine::Log::Contains(std::string("Cannot decode image case.png: ") + c.says))
+          << (engine::Log::Lines().empty() ? "" : engine::Log::Lines().back());
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// What the fuzz entry points share: a quiet log that does not grow over a long run, a scratch
+// folder of this process's own, and the input as text.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "engine/core/log.h"
+
+namespace fuzz {
+
+inline void QuietLog() {
+  // Above every level: a long run prints nothing but the fuzzer's own lines.
+  static const bool quiet = (engine::Log::SetConsoleLevel(
+                                 static_cast<engine::LogLevel>(int(engine::LogLevel::Error) + 1)),
+                             true);
+  (void)quiet;
+  engine::Log::ClearMemory();
+}
+
+inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+// A folder under the temporary folder named for the target and this process, made empty once.
+inline const std::filesystem::path& Scratch(std::string_view target) {
+  static const std::filesystem::path folder = [target] {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("rc_fuzz_" + std::string(target) + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return folder;
+}
+
+inline void WriteFile(const std::filesystem::path& path, std::string_view text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// A property the code promises did not hold: stop so the fuzzer keeps the input.
+[[noreturn]] inline void Broken(const char* what) {
+  engine::Log::Error(std::string("fuzz: ") + what);
+  std::abort();
+}
+
+}  // namespace fuzz
