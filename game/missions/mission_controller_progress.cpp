@@ -217,21 +217,26 @@ void MissionController::VipEnableTimer() {
                       : 0;
   TempoVip = d < kVipNear ? d / kVipNearRate : d / kVipFarRate + kVipFarBonus;
   if (hudCanvasScript) Show(hudCanvasScript->textVip, true);
+  // A repeat rather than one timed call per step: it keeps each step's overshoot, so the
+  // countdown runs in real seconds of game time at any frame rate.
   CancelInvoke("TempoIE");
-  Invoke("TempoIE", kVipStep);
+  InvokeRepeating("TempoIE", kVipStep, kVipStep);
 }
 
 void MissionController::TempoIE() {
   TempoVip -= kVipStep;
   HudCanvasScript* hudScript = hudCanvasScript.Get();
-  if (!hudScript || !hudScript->textVip) return;  // the HUD is gone: the countdown ends quietly
+  if (!hudScript || !hudScript->textVip) {  // the HUD is gone: the countdown ends quietly
+    CancelInvoke("TempoIE");
+    return;
+  }
   SetHudText(hudScript->textVip.Get(), TimeLeftText(TempoVip));
   if (TempoVip < 0) {
     MissionFailed();
     TempoVip = 0;
     SetHudText(hudScript->textVip.Get(), TimeLeftText(TempoVip));
   }
-  if (TempoVip > 0) Invoke("TempoIE", kVipStep);
+  if (TempoVip <= 0) CancelInvoke("TempoIE");
 }
 
 }  // namespace game

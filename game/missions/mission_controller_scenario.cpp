@@ -10,6 +10,7 @@
 #include "game/missions/flight_start.h"
 #include "game/missions/helipad_match.h"
 #include "game/missions/mission_controller.h"
+#include "game/missions/mission_path.h"
 #include "game/state/helicopter_id.h"
 #include "game/state/mission_state.h"
 #include "game/state/mission_styles.h"
@@ -46,15 +47,19 @@ bool HandOverMission(MissionController& missions, MenuController& menu, const st
   std::vector<std::string> helipadNames;
   for (const auto& pad : missions.Helipads)
     helipadNames.push_back(pad ? pad->Name() : "");
-  if (auto from = FindHelipadIndex(helipadNames, mission->from_helipad)) menu.helipadId = *from;
-  if (auto to = FindHelipadIndex(helipadNames, mission->to_helipad)) missions.helipadIdFinal = *to;
+  const std::string source = MissionResourcePath(heli, style.id, index).value_or("?") + ".txt";
+  const std::optional<MissionHandOver> handOver =
+      ReadHandOver(*mission, helipadNames, source, error);
+  if (!handOver) {
+    engine::Log::Error("Mission not started: " + error);
+    return false;
+  }
+  menu.helipadId = handOver->fromHelipad;
+  missions.helipadIdFinal = handOver->toHelipad;
   missions.FreeFly = false;
   missions.currentMission = *style.mission;
   missions.selectedMission = *mission;
-  missions.missionIdFinal =
-      mission->missionPosition.empty()
-          ? 0
-          : ParseMissionPosition(mission->missionPosition.front()).value_or(0);
+  missions.missionIdFinal = handOver->firstPosition;
   missions.missionLevel = static_cast<int>(*mode);
   menu.idMissionAux = index;
   return true;
@@ -133,7 +138,12 @@ engine::StepPoll StartStep(const engine::Json& v, const engine::Json&, engine::S
   // and its objects are gone after one frame; then the new flight starts.
   if (MissionController::Ingame || missions->HelicopterInGame) {
     missions->onButtonGameOver();
-    return start;
+    const long long endedAt = engine::Time::FrameCount();
+    return engine::StepPoll([start, endedAt] {
+      // The ended flight's objects go at the end of the next frame.
+      if (engine::Time::FrameCount() <= endedAt) return engine::StepStatus::Running;
+      return start();
+    });
   }
   start();
   return done;

@@ -98,7 +98,7 @@ TEST(MissionFilesCheck, ReportsWhyAMissionWouldNotStart) {
 TEST(MissionFilesCheck, HelipadsMatchLikeTheMenu) {
   const std::vector<std::string> names{" Helipad00", "HELIPAD01\t", "Helipad010", "Hospital"};
   EXPECT_EQ(game::FindHelipadIndex(names, "helipad00\r"), 0);
-  EXPECT_EQ(game::FindHelipadIndex(names, "Helipad01"), 2);  // the later match wins
+  EXPECT_EQ(game::FindHelipadIndex(names, "Helipad01"), 1);  // its own name, not Helipad010
   EXPECT_EQ(game::FindHelipadIndex(names, "Helipad02"), std::nullopt);
 }
 
