@@ -11,6 +11,7 @@
 #include "game/hud/hud_auto_pilot.h"
 #include "game/hud/hud_canvas_script.h"
 #include "game/missions/mission_controller.h"
+#include "game/state/control_settings.h"
 
 namespace game {
 
@@ -86,8 +87,13 @@ void JoystickManche::FixedUpdate() {
   if (std::fabs(manualX) < min) manualX = 0;
   if (std::fabs(manualZ) < min) manualZ = 0;
 
-  aircraft->inputAileron = manualX;
-  aircraft->inputNose = manualY;
+  // The player's settings shape what reaches the helicopter (the stick's own values stay as
+  // they are): pitch inversion and stick or tilt sensitivity.
+  const ControlSettings& settings = ControlSettings::Current();
+  aircraft->inputAileron =
+      engine::Math::Clamp(settings.ShapeRoll(manualX, usingAccelerometer), -max, max);
+  aircraft->inputNose =
+      engine::Math::Clamp(settings.ShapePitch(manualY, usingAccelerometer), -max, max);
   aircraft->inputRudder = manualZ;
 }
 

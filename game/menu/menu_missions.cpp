@@ -257,7 +257,8 @@ void MenuController::SelectMissionsMenu(engine::ui::Toggle* toggle) {
     engine::Log::Warning("MenuController: mission " + MissionStateKey(heli, StyleId(), *index) +
                          " has no file; the choice stays on mission " + std::to_string(idMission));
     toggle->SetIsOnWithoutNotify(false);
-    if (auto* previous = At(missionShapeBtns, idMission))
+    if (engine::GameObject* previous =
+            engine::GameObject::Find(std::string(kStyleButtonPrefix) + std::to_string(idMission)))
       if (auto* t = previous->GetComponent<engine::ui::Toggle>()) t->SetIsOnWithoutNotify(true);
     return;
   }

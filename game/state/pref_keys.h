@@ -14,6 +14,13 @@ inline constexpr std::string_view kControl = "Control";                    // in
 inline constexpr std::string_view kTutorialOk = "Tutorialok";              // int, 0
 // int; never written it reads 1 (on) on a desktop build and 0 on a mobile one.
 inline constexpr std::string_view kAssist = "Assist";
+// The settings panel's choices.
+inline constexpr std::string_view kInvertPitch = "InvertPitch";            // int, 0; 1 inverted
+inline constexpr std::string_view kStickSensitivity = "StickSensitivity";  // float, 1
+inline constexpr std::string_view kTiltSensitivity = "TiltSensitivity";    // float, 1
+inline constexpr std::string_view kSoundVolume = "SoundVolume";            // float, 1
+inline constexpr std::string_view kMusicVolume = "MusicVolume";            // float, 0.6
+inline constexpr std::string_view kQualityLevel = "QualityLevel";          // int, -1: as the device
 
 inline constexpr std::string_view kDefaultStyleButton = "mission_free";
 inline constexpr std::string_view kDefaultMissionToggle = "mission_1";
