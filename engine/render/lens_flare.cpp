@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/field_traits.h"
+#include "engine/render/asset_fields.h"
 #include "engine/render/render_system.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void LensFlare::Describe(Fields& f) {
   f.Field("color", color);
   f.Field("flare", flare);
   f.Field("size", size);
+  f.Field("texture", texture);
 }
 
 }  // namespace engine

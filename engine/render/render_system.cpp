@@ -156,6 +156,7 @@ void RenderSystem::BuildFrame() {
     flare.color = render::ToRgba(f->color);
     flare.brightness = f->brightness;
     flare.size = f->size;
+    flare.texture = f->texture.get();
     flare.layer = f->gameObject().Layer();
     // Flares are reported by a key of their own, above every renderer id.
     flare.id = 0x80000000u | flareKeys_[i];

@@ -1,4 +1,4 @@
-// Sprites for particles and a texture for the world's helipads.
+// Sprites for particles, the sun's lens flare and a texture for the world's helipads.
 #include <algorithm>
 #include <cmath>
 
@@ -64,8 +64,29 @@ BakedPicture HelipadTexture() {
 }
 }  // namespace
 
+BakedPicture SunFlare() {
+  // The sun seen through a lens: a white-hot core, a warm halo, six thin rays and a faint ring.
+  // Colour and alpha both carry the light, so it adds to the sky whichever way it is blended.
+  constexpr double kHalf = 128.0;
+  Canvas canvas(256, 256);
+  canvas.Paint([](Vec2 p) {
+    const double dx = p.X - kHalf, dy = p.Y - kHalf;
+    const double r = std::hypot(dx, dy) / kHalf;  // 0 centre .. 1 edge
+    const double core = std::exp(-r * r / 0.0018);
+    const double halo = 0.55 * std::exp(-r / 0.11);
+    const double angle = std::atan2(dy, dx);
+    const double ray = std::pow(std::abs(std::cos(3.0 * angle)), 60.0) * std::exp(-r / 0.3) * 0.5;
+    const double ring = 0.12 * std::exp(-std::pow((r - 0.72) / 0.03, 2.0));
+    const double edge = std::clamp((1.0 - r) / 0.08, 0.0, 1.0);  // nothing at the square's edge
+    const double light = std::clamp((core + halo + ray + ring) * edge, 0.0, 1.0);
+    const double warm = std::clamp(1.0 - core, 0.0, 1.0);  // the core is white, the rest warm
+    return Colour{light, light * (1.0 - 0.12 * warm), light * (1.0 - 0.35 * warm), light};
+  });
+  return {"fx/sun_flare.png", canvas.ToPicture()};
+}
+
 std::vector<BakedPicture> MakeEffectPictures() {
-  return {SoftParticle(), RainStreak(), HelipadTexture()};
+  return {SoftParticle(), RainStreak(), HelipadTexture(), SunFlare()};
 }
 
 }  // namespace asset_baker

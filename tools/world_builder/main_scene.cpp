@@ -35,7 +35,12 @@ Json Atmosphere() {
   // The view distance (far clipping and fog) follows the device's quality level.
   Json view = Empty("CameraFarController");
   AddComponent(view, {{"type", "CameraFarController"}});
-  return Json::array({sun, settings, view});
+  // The sun's glare, a baked picture kept on the sun from wherever the camera is.
+  Json glare = Empty("SunFlare");
+  AddComponent(glare,
+               {{"type", "LensFlare"}, {"flare", "sun"}, {"color", "#fff4e2"}, {"size", 0.55}});
+  AddComponent(glare, {{"type", "SunFlare"}, {"picture", "fx/sun_flare.png"}});
+  return Json::array({sun, settings, view, glare});
 }
 
 // The controls card F1 shows over the menu and the flight.

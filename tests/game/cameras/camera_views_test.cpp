@@ -1,6 +1,9 @@
 // Where the views stand: the tower's zoom and helipad, the fly-by's stations, the close views'
 // anchors (blinking lights, or the beacons of the alien craft).
+#include <cmath>
+
 #include "engine/core/random.h"
+#include "game/cameras/camera_sway.h"
 #include "tests/game/cameras/camera_fixture.h"
 
 namespace cameratest {
@@ -114,6 +117,39 @@ TEST_F(CameraTest, AlienCraftUsesItsBeaconsAndViewsWithoutAnchorsStayPut) {
   const Vector3 before = ViewOf(kExhaust).LocalPosition();
   rig->setMainCameraToCameraIndex(kExhaust);
   EXPECT_EQ(ViewOf(kExhaust).LocalPosition(), before) << "no exhaust: the view stays where it is";
+}
+
+}  // namespace
+}  // namespace cameratest
+
+namespace cameratest {
+namespace {
+
+TEST(CameraSwayWalk, ClimbsToTheLastEntryTurnsAndComesBackDown) {
+  int index = 0;
+  bool up = true;
+  std::vector<int> seen;
+  for (int i = 0; i < 62; ++i) {
+    game::CameraSway::Step(index, up, 30);
+    seen.push_back(index);
+  }
+  EXPECT_EQ(seen[28], 29);
+  EXPECT_EQ(seen[29], 29) << "at the top the direction turns and the index stays";
+  EXPECT_EQ(seen[30], 28);
+  EXPECT_EQ(seen[58], 0);
+  EXPECT_EQ(seen[59], 0) << "and at the bottom";
+  EXPECT_EQ(seen[60], 1);
+  const auto list = game::CameraSway::BuildList(200);
+  ASSERT_EQ(list.size(), 30u);
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_EQ(list[i + 15], -list[i]);
+    for (int axis = 0; axis < 3; ++axis) {
+      const float steps = list[i][axis] * 200;  // a whole number in [-30, 29]
+      EXPECT_NEAR(steps, std::round(steps), 1e-3);
+      EXPECT_GE(std::round(steps), -30);
+      EXPECT_LE(std::round(steps), 29);
+    }
+  }
 }
 
 }  // namespace
