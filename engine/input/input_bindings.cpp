@@ -179,8 +179,12 @@ double Tidy(float v) {
   return std::round(static_cast<double>(v) * 1e4) / 1e4;
 }
 
+// Written as a button (its positive controls alone) only when nothing else differs from a fresh
+// binding's values, so no setting of the player's is dropped on the way out.
 bool IsButtonOnly(const AxisBinding& b) {
-  return b.negative.empty() && b.analog.empty();
+  AxisBinding plain;
+  plain.positive = b.positive;
+  return b == plain;
 }
 
 }  // namespace

@@ -11,6 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool unusable = true;
   const engine::InputBindings again = engine::ParseBindings(written, "written", &unusable);
   if (unusable || !engine::Log::Lines().empty()) fuzz::Broken("written bindings have problems");
-  if (again != read) fuzz::Broken("bindings changed on the way through the file");
+  if (again != read) {
+    for (const auto& [name, binding] : read.bindings) {
+      const engine::AxisBinding* other = again.Find(name);
+      if (!other || !(*other == binding)) engine::Log::Error("changed: " + name);
+    }
+    engine::Log::Error(written);
+    fuzz::Broken("bindings changed on the way through the file");
+  }
   return 0;
 }

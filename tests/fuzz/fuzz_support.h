@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,8 +48,12 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view text) 
 }
 
 // A property the code promises did not hold: stop so the fuzzer keeps the input.
+// The last log lines go with it, since the console is quiet.
 [[noreturn]] inline void Broken(const char* what) {
-  engine::Log::Error(std::string("fuzz: ") + what);
+  const auto& lines = engine::Log::Lines();
+  for (std::size_t i = lines.size() > 10 ? lines.size() - 10 : 0; i < lines.size(); ++i)
+    std::fprintf(stderr, "%s\n", lines[i].c_str());
+  std::fprintf(stderr, "fuzz: %s\n", what);
   std::abort();
 }
 

@@ -65,11 +65,15 @@ TEST(Bindings, NoKeyDrivesTwoFlightControlsAtOnce) {
   }
 }
 
-TEST(Bindings, WrittenDefaultsReadBackTheSame) {
+TEST(Bindings, WrittenBindingsReadBackTheSame) {
   const InputBindings d = DefaultBindings();
   Log::ClearMemory();
   EXPECT_EQ(ParseBindings(BindingsToJson(d), "test"), d);
   EXPECT_TRUE(Log::Lines().empty());
+  // A button-like binding with a setting of its own keeps the setting through the file.
+  const InputBindings tuned = ParseBindings(
+      R"({"bindings": {"Board": {"positive": ["e"], "dead": 0.07, "sensitivity": 5}}})", "test");
+  EXPECT_EQ(ParseBindings(BindingsToJson(tuned), "test"), tuned);
 }
 
 TEST(Bindings, EachProblemIsOneLineAndTakesTheDefaultForWhatIsWrong) {
