@@ -1,5 +1,7 @@
 #include "engine/render/asset_libraries.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/json_read.h"
@@ -151,11 +153,29 @@ void AssetLibrary::AddMesh(std::string name, std::shared_ptr<Mesh> mesh) {
   meshes_[std::move(name)] = std::move(mesh);
 }
 
+namespace {
+// White with an alpha that falls from 1 at the centre to 0 at the edge and has no hard rim:
+// a glow or a light's flare on a quad.
+Image SoftDotImage(int size) {
+  Image img = Image::Filled(size, size, 255, 255, 255, 0);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float dx = (x + 0.5f) / size * 2.0f - 1.0f, dy = (y + 0.5f) / size * 2.0f - 1.0f;
+      const float fall = std::max(0.0f, 1.0f - (dx * dx + dy * dy));
+      img.pixels[(std::size_t(y) * size + x) * 4 + 3] =
+          std::uint8_t(std::lround(255.0f * fall * fall * fall));
+    }
+  return img;
+}
+}  // namespace
+
 std::shared_ptr<Texture> AssetLibrary::GetTexture(std::string_view path) {
   auto it = textures_.find(path);
   if (it != textures_.end()) return it->second;
   std::shared_ptr<Texture> texture;
-  if (auto bytes = Read(path)) {
+  if (path == kSoftDotTexture) {
+    texture = std::make_shared<Texture>(SoftDotImage(64), std::string(path));
+  } else if (auto bytes = Read(path)) {
     texture = Texture::FromPngMemory(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes->data()),
                                       bytes->size()),

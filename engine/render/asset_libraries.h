@@ -46,6 +46,9 @@ class AssetLibrary {
   std::shared_ptr<Mesh> GetMesh(std::string_view name);
   void AddMesh(std::string name, std::shared_ptr<Mesh> mesh);
 
+  // A PNG among the data files by path, or kSoftDotTexture: a built-in soft round dot (white,
+  // alpha falling to 0 at the edge) for glows and flares.
+  static constexpr std::string_view kSoftDotTexture = "builtin/soft_dot";
   std::shared_ptr<Texture> GetTexture(std::string_view path);
 
  private:

@@ -260,6 +260,40 @@ MeshData BuildExtrusion(const std::vector<glm::vec2>& outline, float depth) {
   return m;
 }
 
+MeshData BuildDisc(float radius, int segments, const std::vector<glm::vec2>& alphaAt) {
+  MeshData m;
+  if (alphaAt.size() < 2 || radius <= 0) return m;
+  segments = std::max(segments, 3);
+  auto ring = [&](float fraction, int seg) {
+    const float a = kTwoPi * float(seg) / float(segments);
+    return glm::vec3(radius * fraction * std::cos(a), 0, radius * fraction * std::sin(a));
+  };
+  for (std::size_t i = 0; i + 1 < alphaAt.size(); ++i) {
+    const float in = alphaAt[i].x, out = alphaAt[i + 1].x;
+    for (int s = 0; s < segments; ++s) {
+      const glm::vec3 a = ring(in, s), b = ring(in, s + 1), c = ring(out, s + 1), d = ring(out, s);
+      for (const glm::vec3& side : {glm::vec3(0, 1, 0), glm::vec3(0, -1, 0)}) {
+        if (in > 0) m.AddTriangleFacing(a, b, c, side);
+        m.AddTriangleFacing(a, c, d, side);
+      }
+    }
+  }
+  // The alpha follows the radius smoothly, vertex by vertex.
+  for (Vertex& v : m.vertices) {
+    const float r = glm::length(glm::vec2(v.position.x, v.position.z)) / radius;
+    float alpha = alphaAt.back().y;
+    for (std::size_t i = 0; i + 1 < alphaAt.size(); ++i) {
+      if (r > alphaAt[i + 1].x) continue;
+      const float span = alphaAt[i + 1].x - alphaAt[i].x;
+      const float t = span > 0 ? std::clamp((r - alphaAt[i].x) / span, 0.0f, 1.0f) : 1.0f;
+      alpha = alphaAt[i].y + (alphaAt[i + 1].y - alphaAt[i].y) * t;
+      break;
+    }
+    v.color.a = alpha;
+  }
+  return m;
+}
+
 std::optional<MeshData> BuildPrimitive(std::string_view name) {
   std::string lower(name);
   std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -271,6 +305,8 @@ std::optional<MeshData> BuildPrimitive(std::string_view name) {
   if (lower == "plane") return BuildPlane();
   if (lower == "quad") return BuildQuad();
   if (lower == "cone") return BuildCone();
+  if (lower == "rotordisc")
+    return BuildDisc(0.5f, 32, {{0.1f, 0}, {0.3f, 0.2f}, {0.8f, 0.3f}, {0.95f, 0.6f}, {1, 0.15f}});
   return std::nullopt;
 }
 

@@ -32,6 +32,11 @@ MeshData BuildQuad(float size = 1.0f);
 // An upright cone, base at y = -height/2, apex at +height/2.
 MeshData BuildCone(float radius = 0.5f, float height = 1.0f, int segments = 12);
 
+// A flat round disc on the xz plane, seen from above and below, whose vertex alpha follows the
+// radius: `alphaAt` lists (radius fraction 0..1, alpha) pairs in increasing radius, linear in
+// between. A rotor's blur is such a disc, faint at the hub and denser toward the tips.
+MeshData BuildDisc(float radius, int segments, const std::vector<glm::vec2>& alphaAt);
+
 // A profile rotated around an axis. Each profile point is (radius, position along the axis),
 // listed in increasing axis position (e.g. tail to nose for a fuselage along z). Ends with a
 // non-zero radius are closed with a flat cap.
@@ -41,7 +46,8 @@ MeshData BuildLathe(const std::vector<glm::vec2>& profile, int segments = 10, Ax
 MeshData BuildExtrusion(const std::vector<glm::vec2>& outline, float depth);
 
 // The primitive meshes by their names: "Cube", "Sphere", "Cylinder", "Capsule", "Plane",
-// "Quad", "Cone" (case-insensitive). Sizes follow the defaults above.
+// "Quad", "Cone" (case-insensitive), sizes as the defaults above, and "RotorDisc", a disc of
+// diameter 1 with a rotor blur's alpha (clear hub, faint middle, denser tips, soft rim).
 std::optional<MeshData> BuildPrimitive(std::string_view name);
 
 // Triangulates a simple polygon; returns index triples into `polygon`. Empty for fewer than

@@ -105,9 +105,9 @@ TEST(MeshBuilders, FlatFacesAndOpenShapesFaceTheirDocumentedSide) {
 
 TEST(MeshBuilders, PrimitivesByNameHaveTheStandardSizes) {
   const std::pair<const char*, glm::vec3> table[] = {
-      {"Cube", {1, 1, 1}},    {"sphere", {1, 1, 1}},  {"Cylinder", {1, 2, 1}},
-      {"Capsule", {1, 2, 1}}, {"Plane", {10, 0, 10}}, {"Quad", {1, 1, 0}},
-      {"Cone", {1, 1, 1}}};
+      {"Cube", {1, 1, 1}},    {"sphere", {1, 1, 1}},   {"Cylinder", {1, 2, 1}},
+      {"Capsule", {1, 2, 1}}, {"Plane", {10, 0, 10}},  {"Quad", {1, 1, 0}},
+      {"Cone", {1, 1, 1}},    {"RotorDisc", {1, 0, 1}}};
   for (const auto& [name, size] : table) {
     auto mesh = BuildPrimitive(name);
     ASSERT_TRUE(mesh.has_value()) << name;
@@ -118,6 +118,26 @@ TEST(MeshBuilders, PrimitivesByNameHaveTheStandardSizes) {
     EXPECT_NEAR(glm::length(b.Center()), 0.0f, 0.01f) << name;
   }
   EXPECT_FALSE(BuildPrimitive("Teapot").has_value());
+}
+
+TEST(MeshBuilders, ADiscIsSeenFromBothSidesWithItsAlphaFollowingTheRadius) {
+  const MeshData disc = BuildDisc(2, 24, {{0.25f, 0}, {0.5f, 0.4f}, {1, 0.8f}});
+  ASSERT_FALSE(disc.Empty());
+  ExpectNormalsMatchWinding(disc, "disc");
+  int up = 0, down = 0;
+  for (const Vertex& v : disc.vertices) {
+    up += v.normal.y > 0.99f;
+    down += v.normal.y < -0.99f;
+    const float r = glm::length(glm::vec2(v.position.x, v.position.z)) / 2;
+    // Linear between the listed radii: 0 at a quarter, 0.4 at a half, 0.8 at the rim.
+    const float want = r <= 0.5f ? (r - 0.25f) / 0.25f * 0.4f : 0.4f + (r - 0.5f) / 0.5f * 0.4f;
+    EXPECT_NEAR(v.color.a, want, 1e-3f) << "at radius fraction " << r;
+  }
+  EXPECT_EQ(up, down);
+  EXPECT_EQ(up + down, int(disc.vertices.size()));
+  Bounds b = disc.ComputeBounds();
+  EXPECT_NEAR(b.max.x - b.min.x, 4, 0.01f);
+  EXPECT_TRUE(BuildDisc(1, 8, {{0, 1}}).Empty()) << "one radius is no disc";
 }
 
 TEST(MeshBuilders, MergeMovesPartsAndKeepsMirroredPartsFacingOut) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/core.h"
 #include "engine/core/scene_file.h"
+#include "engine/render/billboard.h"
 #include "engine/render/camera.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/light.h"
@@ -171,6 +172,22 @@ TEST_F(RenderComponents, MainCameraIsTheFirstEnabledOneTaggedMainCamera) {
   DestroyImmediate(first);
   second->SetActive(true);
   EXPECT_EQ(Camera::Main(), second->GetComponent<Camera>());
+}
+
+TEST_F(RenderComponents, ABillboardTurnsItsSpriteTowardTheMainCameraWhereverItGoes) {
+  GameObject* sprite = engine.Scene().CreateObject("Glow");
+  sprite->transform().SetPosition({3, 2, 1});
+  sprite->AddComponent<Billboard>();
+  engine.Frame(0.02);  // no camera yet: the sprite stays as it is
+  EXPECT_LT(Quat::Angle(sprite->transform().Rotation(), Quat::Identity()), 1e-3f);
+  GameObject* cam = MainCamera({3, 2, -9});
+  for (const Vector3& at : {Vector3{3, 2, -9}, Vector3{-7, 12, 1}, Vector3{3, 30, 1.001f}}) {
+    cam->transform().SetPosition(at);
+    engine.Frame(0.02);
+    const Vector3 toCamera = Vec::Normalized(at - sprite->transform().Position());
+    EXPECT_GT(glm::dot(sprite->transform().Forward(), toCamera), 0.999f)
+        << at.x << ", " << at.y << ", " << at.z;
+  }
 }
 
 TEST_F(RenderComponents, CameraConversionsUseTheScreenSizeAndTheObjectsPose) {
