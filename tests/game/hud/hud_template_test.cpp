@@ -10,6 +10,7 @@
 #include "game/hud/hud_painel.h"
 #include "game/hud/hud_throttle.h"
 #include "hud_fixture.h"
+#include "toolkit/ui_bitmap_font.h"
 
 namespace hudtest {
 namespace {
@@ -162,6 +163,53 @@ TEST_F(TemplateTest, TheOptionsPanelSwitchesLightsAndDialsTheAutopilot) {
   hud->hudLights->ChangeRef(&heli->transform());
   EXPECT_EQ(hud->hudLights->helicopterLights.Get(), &lights->transform());
   ASSERT_TRUE(Click(At("Panels/PanelOptions/Box/Lights/BtnBeacons")));
+}
+
+// Screen rectangle of a widget: x0, y0, x1, y1 in pixels.
+struct ScreenBox {
+  float x0, y0, x1, y1;
+  bool Overlaps(const ScreenBox& o) const {
+    return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+  }
+};
+ScreenBox BoxOf(GameObject* widget) {
+  const auto c = widget->GetComponent<ui::RectTransform>()->WorldCorners();
+  return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+          std::max(c[0].y, c[2].y)};
+}
+
+TEST_F(TemplateTest, OnAPhoneEveryTextIsAtLeastNinePixelsTall) {
+  ASSERT_TRUE(hud);
+  Ui().SetScreenSize(Vector2{844, 390});
+  Frames(1);
+  Ui().LayoutNow();
+  int texts = 0;
+  for (auto* text : hudObject->GetComponentsInChildren<toolkit::UIBitmapFont>(true)) {
+    // A line of every font is 64 units of the text's own space.
+    const Matrix4 m = text->transform().LocalToWorldMatrix();
+    const Vector4 base = m * Vector4(0, 0, 0, 1), top = m * Vector4(0, 64, 0, 1);
+    EXPECT_GE(glm::length(Vector2(top - base)), 9.0f)
+        << ObjectPathOf(&text->gameObject()) << " \"" << text->Text() << "\"";
+    ++texts;
+  }
+  EXPECT_GT(texts, 0);
+}
+
+TEST_F(TemplateTest, TheOpenSidePanelsLeaveTheRudderButtonsFree) {
+  ASSERT_TRUE(hud);
+  for (const char* panel : {"options", "camera"}) {
+    SCOPED_TRACE(panel);
+    ASSERT_TRUE(Click(At(std::string("Bottom/ButtonBar/") + panel)));
+    Frames(45);
+    Ui().LayoutNow();
+    const std::string name = panel == std::string("options") ? "PanelOptions" : "PanelCameras";
+    const ScreenBox box = BoxOf(At("Panels/" + name + "/Box"));
+    for (const char* rudder : {"Bottom/Rudder/RudderLeft", "Bottom/Rudder/RudderRight"}) {
+      EXPECT_FALSE(box.Overlaps(BoxOf(At(rudder)))) << rudder;
+    }
+    ASSERT_TRUE(Click(At(std::string("Bottom/ButtonBar/") + panel)));
+    Frames(45);
+  }
 }
 
 }  // namespace
