@@ -155,6 +155,13 @@ Json ParseJson(std::string_view text, std::string_view source) {
   return Json(Json::value_t::discarded);
 }
 
+std::string TextOr(const Json& object, std::string_view key, std::string_view fallback) {
+  if (object.is_object())
+    if (const auto it = object.find(key); it != object.end() && it->is_string())
+      return it->get<std::string>();
+  return std::string(fallback);
+}
+
 std::string ShortForLog(std::string_view text, std::size_t maxBytes) {
   std::string out;
   const bool cut = text.size() > maxBytes;

@@ -35,6 +35,10 @@ std::optional<Json> ReadJson(std::string_view text, JsonReadError* error = nullp
 // ..." and gives discarded JSON (`is_discarded()`).
 Json ParseJson(std::string_view text, std::string_view source);
 
+// A member's text, or `fallback` when the member is absent or not text (the library's own
+// value() throws on a member of another type).
+std::string TextOr(const Json& object, std::string_view key, std::string_view fallback);
+
 // Text from a file or a player, made safe for one log line: control characters escaped and
 // anything past `maxBytes` replaced by "...".
 std::string ShortForLog(std::string_view text, std::size_t maxBytes = 80);

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/field_path.h"
 #include "engine/core/field_traits.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -48,7 +49,7 @@ class Builder {
       go = FromTemplate(j, *t, parent);
       if (!go) return nullptr;
     } else {
-      go = world_.CreateObject(j.value("name", std::string("GameObject")), parent);
+      go = world_.CreateObject(TextOr(j, "name", "GameObject"), parent);
     }
     ApplyObjectValues(*go, j);
     if (auto comps = j.find("components"); comps != j.end()) {

@@ -67,8 +67,8 @@ std::shared_ptr<Material> AssetLibrary::GetMaterial(std::string_view name) {
 }
 
 std::shared_ptr<Material> AssetLibrary::MaterialFromJson(const Json& j, std::string_view source) {
-  auto material = std::make_shared<Material>(j.value("name", std::string("Material")),
-                                             j.value("shader", std::string("Standard")));
+  auto material =
+      std::make_shared<Material>(TextOr(j, "name", "Material"), TextOr(j, "shader", "Standard"));
   if (j.contains("doubleSided") && j["doubleSided"].is_boolean())
     material->SetDoubleSided(j["doubleSided"].get<bool>());
   for (auto it = j.begin(); it != j.end(); ++it) {
@@ -127,6 +127,12 @@ std::optional<MeshData> AssetLibrary::LoadPart(std::string_view name, int depth)
   auto it = meshes_.find(name);
   if (it != meshes_.end())
     return it->second ? std::optional<MeshData>(it->second->Data()) : std::nullopt;
+  // A part that uses itself, directly or through others, is refused at once: followed to the
+  // depth limit, a few such uses in each file multiply into hours of work.
+  if (std::find(loading_.begin(), loading_.end(), name) != loading_.end()) {
+    Log::Error("Mesh " + ShortForLog(name) + " uses itself");
+    return std::nullopt;
+  }
   const std::string file = "meshes/" + std::string(name) + ".json";
   auto text = Read(file);
   if (!text) {
@@ -135,8 +141,15 @@ std::optional<MeshData> AssetLibrary::LoadPart(std::string_view name, int depth)
   }
   Json j = ParseJson(*text, file);
   if (j.is_discarded()) return std::nullopt;
-  return BuildAuthoredPart(
+  loading_.emplace_back(name);
+  auto data = BuildAuthoredPart(
       j, file, [this, depth](std::string_view inner) { return LoadPart(inner, depth + 1); });
+  loading_.pop_back();
+  // An inner part is kept by name like any mesh, so a part used many times is built once.
+  if (depth > 0)
+    meshes_.emplace(std::string(name),
+                    data ? std::make_shared<Mesh>(MeshData(*data), std::string(name)) : nullptr);
+  return data;
 }
 
 std::shared_ptr<Mesh> AssetLibrary::GetMesh(std::string_view name) {

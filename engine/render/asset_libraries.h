@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -59,6 +60,7 @@ class AssetLibrary {
   std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
   std::map<std::string, std::shared_ptr<Mesh>, std::less<>> meshes_;  // null: known missing
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+  std::vector<std::string> loading_;  // the parts being built, outermost first
 };
 
 }  // namespace engine::render

@@ -16,7 +16,8 @@
 // (profile of [radius, along-axis] points, segments, axis "x"/"y"/"z"), extrusion (outline of
 // [x, y] points, depth), part (another authored part by name). Every piece may have position,
 // rotation (Euler degrees), scale, color and submesh. A piece that does not make sense logs
-// one line naming the file and piece and is left out.
+// one line naming the file and piece and is left out; counts (segments, rings, divisions) are
+// held to 256 and sizes to a million metres.
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@
 #include "engine/render/mesh_data.h"
 
 namespace engine::render {
+
+// A part larger than this is refused (one line says so): parts that use parts many times over
+// could otherwise fill memory. The largest world mesh holds well under a tenth of it.
+inline constexpr std::size_t kMaxMeshVertices = std::size_t(1) << 21;
 
 // Looks up another authored part by name (for "shape": "part"); nullopt when unknown.
 using PartLookup = std::function<std::optional<MeshData>(std::string_view name)>;

@@ -119,6 +119,10 @@ TEST_F(HostileDataTest, NumbersAFieldCannotHoldAreRefused) {
       "t");
   ASSERT_EQ(roots.size(), 1u);
   EXPECT_TRUE(engine::Log::Contains("bad value for Probe on P.counter: 1e+300"));
+  // A name of the wrong type keeps the default name instead of ending the game.
+  auto unnamed = engine::BuildObjects(engine.Scene(), Json::parse(R"([{"name": 5}])"), "t");
+  ASSERT_EQ(unnamed.size(), 1u);
+  EXPECT_EQ(unnamed[0]->Name(), "GameObject");
   EXPECT_TRUE(engine::Log::Contains("bad value for Probe on P.speed: -1e+300"));
   auto* probe = roots[0]->GetComponent<enginetest::Probe>();
   EXPECT_EQ(probe->counter, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/render/asset_libraries.h"
 #include "engine/render/mesh_builders.h"
 
 namespace {
@@ -61,6 +62,66 @@ TEST(AuthoredParts, NestedPartsComeFromTheLookup) {
   ASSERT_TRUE(mesh.has_value());
   EXPECT_EQ(mesh->vertices.size(), 2 * BuildBox().vertices.size());
   EXPECT_NEAR(mesh->ComputeBounds().min.x, -1.05f, 1e-4f);
+}
+
+// Files read by name, as the game reads them, with parts that use parts.
+AssetLibrary LibraryOf(std::map<std::string, std::string> files) {
+  return AssetLibrary([files](std::string_view path) -> std::optional<std::string> {
+    auto it = files.find(std::string(path));
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  });
+}
+
+// Mesh files that would have hung the game or filled its memory are refused with a line, and
+// values of the wrong type are defaults, not an abort.
+TEST(AuthoredParts, HostileMeshFilesAreRefusedQuickly) {
+  std::string selfUse = R"({"parts": [{"shape": "box"})";
+  for (int i = 0; i < 40; ++i)
+    selfUse += R"(, {"shape": "part", "name": "loop"})";
+  selfUse += "]}";
+  // Level k uses level k + 1 nine times; level 7 is one box.
+  std::map<std::string, std::string> files;
+  for (int k = 0; k < 7; ++k) {
+    std::string level = R"({"parts": [)";
+    for (int i = 0; i < 9; ++i)
+      level += std::string(i ? ", " : "") + R"({"shape": "part", "name": "level)" +
+               std::to_string(k + 1) + "\"}";
+    files["meshes/level" + std::to_string(k) + ".json"] = level + "]}";
+  }
+  files["meshes/level7.json"] = R"({"parts": [{"shape": "box"}]})";
+  files.insert({
+      {"meshes/loop.json", selfUse},
+      {"meshes/huge.json",
+       R"({"parts": [{"shape": "sphere", "segments": 1e30, "rings": 4294967296}]})"},
+      {"meshes/typed.json",
+       R"({"parts": [{"shape": 5}, {"shape": "part", "name": []}, {"shape": "box"}]})"},
+      {"meshes/far.json",
+       R"({"parts": [{"shape": "box", "size": [1e300, 1, 1]}, {"shape": "quad", "size": -1e300}]})"},
+      {"materials/typed.json", R"({"name": 5, "shader": ["Glass"], "_Color": "#ff0000"})"},
+  });
+  auto library = LibraryOf(files);
+  engine::Log::ClearMemory();
+  auto loop = library.GetMesh("loop");
+  ASSERT_NE(loop, nullptr);
+  EXPECT_EQ(loop->Data().vertices.size(), BuildBox().vertices.size());
+  EXPECT_EQ(engine::Log::Count("Mesh loop uses itself"), 40u);
+  auto huge = library.GetMesh("huge");
+  ASSERT_NE(huge, nullptr);
+  EXPECT_EQ(huge->Data().vertices.size(), BuildSphere(0.5f, 256, 256).vertices.size());
+  auto typed = library.GetMesh("typed");
+  ASSERT_NE(typed, nullptr);
+  EXPECT_EQ(typed->Data().vertices.size(), BuildBox().vertices.size());
+  auto far = library.GetMesh("far");
+  ASSERT_NE(far, nullptr);
+  EXPECT_EQ(far->Data().vertices.size(), BuildQuad(1.0f).vertices.size());
+  // Seven levels of nine uses each would be 9^7 boxes (172 million vertices), each level built
+  // over and over; each level is built once and the total is held under the limit.
+  EXPECT_EQ(library.GetMesh("level0"), nullptr);
+  EXPECT_TRUE(engine::Log::Contains("meshes/level2.json has more than 2097152 vertices"));
+  const auto material = library.GetMaterial("typed");
+  EXPECT_EQ(material->Name(), "typed");
+  EXPECT_EQ(material->ShaderName(), "Standard");
 }
 
 }  // namespace
