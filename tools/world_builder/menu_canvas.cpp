@@ -187,7 +187,7 @@ Json StyleStrip() {
     Picture(icon, std::string("menu/style_") + s.id, "#ffffff", false, false);
     AddChild(button, std::move(icon));
     Json label = Widget("Label", Pair(0, 0), Pair(1, 0), Pair(0.5, 0), Pair(0, 18), Pair(-16, 44));
-    Words(label, s.label, "sans_bold", s.label[6] ? 26 : 34);
+    Words(label, s.label, "sans_bold", std::string_view(s.label).size() > 6 ? 26 : 34);
     AddChild(button, std::move(label));
     AddChild(strip, std::move(button));
   }
