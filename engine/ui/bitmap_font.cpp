@@ -1,12 +1,27 @@
 #include "engine/ui/bitmap_font.h"
 
 #include <charconv>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_read.h"
 
 namespace engine::ui {
+namespace {
+
+// No glyph is taller or wider than this many pixels; larger figures are broken files.
+constexpr int kMaxFontPixels = 4096;
+
+bool WholeIn(const nlohmann::json& v, int low, int high) {
+  if (!v.is_number_integer()) return false;
+  if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned>(high))
+    return false;
+  const long long n = v.get<long long>();
+  return n >= low && n <= high;
+}
+
+}  // namespace
 
 std::optional<BitmapFont> ParseBitmapFont(std::string_view name, std::string_view text,
                                           std::string& error) {
@@ -26,8 +41,9 @@ std::optional<BitmapFont> ParseBitmapFont(std::string_view name, std::string_vie
   auto line = j.find("lineHeight");
   auto base = j.find("baseline");
   auto adv = j.find("advances");
-  if (line == j.end() || !line->is_number_integer() || line->get<int>() <= 0) {
-    error = "lineHeight must be a positive whole number";
+  if (line == j.end() || !WholeIn(*line, 1, kMaxFontPixels)) {
+    error =
+        "lineHeight must be a whole number of pixels from 1 to " + std::to_string(kMaxFontPixels);
     return std::nullopt;
   }
   if (adv == j.end() || !adv->is_object()) {
@@ -35,17 +51,19 @@ std::optional<BitmapFont> ParseBitmapFont(std::string_view name, std::string_vie
     return std::nullopt;
   }
   font.lineHeight = line->get<int>();
-  font.baseline = base != j.end() && base->is_number_integer() ? base->get<int>() : font.lineHeight;
+  font.baseline = base != j.end() && WholeIn(*base, -kMaxFontPixels, kMaxFontPixels)
+                      ? base->get<int>()
+                      : font.lineHeight;
   for (auto it = adv->begin(); it != adv->end(); ++it) {
     int code = 0;
     const std::string& key = it.key();
     auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), code);
-    if (ec != std::errc() || end != key.data() + key.size() || code < 0 || !it->is_number() ||
-        it->get<double>() < 0) {
-      error = "bad advance entry \"" + key + "\"";
+    if (ec != std::errc() || end != key.data() + key.size() || code < 0 || code > 0x10FFFF ||
+        !it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= kMaxFontPixels)) {
+      error = "bad advance entry \"" + ShortForLog(key, 40) + "\"";
       return std::nullopt;
     }
-    font.advances[code] = it->get<int>();
+    font.advances[code] = static_cast<int>(it->get<double>());
   }
   return font;
 }

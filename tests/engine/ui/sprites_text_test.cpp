@@ -132,10 +132,35 @@ TEST_F(SpritesTextTest, ABrokenFontDrawsNothing) {
   ui->SetDrawing(true);
   Frame();
   EXPECT_EQ(ui->OverlayBatch().QuadCount(), 0u);
-  EXPECT_TRUE(Log::Contains("lineHeight must be a positive whole number"));
+  EXPECT_TRUE(Log::Contains("lineHeight must be a whole number of pixels from 1 to 4096"));
   text->font = "nothing";
   Frame();
   EXPECT_TRUE(Log::Contains("no font named nothing"));
+}
+
+// Figures no font has are refused with the reason, never converted into nonsense or worse.
+TEST(BitmapFontText, FiguresOutOfRangeAreRefused) {
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {R"({"lineHeight": 0, "advances": {}})", "lineHeight must be"},
+      {R"({"lineHeight": 4294967360, "advances": {}})", "lineHeight must be"},
+      {R"({"lineHeight": 64, "advances": {"88": 4.7e64}})", "bad advance entry \"88\""},
+      {R"({"lineHeight": 64, "advances": {"1114112": 10}})", "bad advance entry \"1114112\""},
+      {R"({"lineHeight": 64, "advances": {"65": 1e999}})", "not valid JSON"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(engine::ui::ParseBitmapFont("f", c.text, error)) << c.text;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.text << ": " << error;
+  }
+  std::string error;
+  const auto font = engine::ui::ParseBitmapFont(
+      "f", R"({"lineHeight": 64, "baseline": 99999, "advances": {"65": 40}})", error);
+  ASSERT_TRUE(font) << error;
+  EXPECT_EQ(font->baseline, 64);  // out of range: the line height, as when absent
+  EXPECT_EQ(font->advances.at(65), 40);
 }
 
 }  // namespace
