@@ -20,7 +20,9 @@
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "engine/scenario/scenario_runner.h"
+#include "game/flight/key_tilt.h"
 #include "toolkit/app_settings.h"
+#include "toolkit/device_platform.h"
 
 namespace app {
 namespace {
@@ -98,6 +100,10 @@ int RunWindow(std::vector<std::string> args) {
       }
       if (event.type == SDL_QUIT) running = false;
     }
+    // A phone build on a machine with no accelerometer steers its tilt with the keys.
+    if (toolkit::DevicePlatform::IsMobile() && !feeder.HasAccelerometer())
+      engine::CurrentInput().SetAcceleration(
+          game::KeyTilt(engine::Input::GetAxis("Roll"), engine::Input::GetAxis("Pitch")));
   };
   using Clock = std::chrono::steady_clock;
   // Frames are paced to the game's target rate (vsync alone fails under Xvfb and on some

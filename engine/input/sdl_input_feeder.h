@@ -34,6 +34,9 @@ class SdlInputFeeder {
   // line and leaves keyboard and mouse working.
   void OpenDevices();
 
+  // True when a device accelerometer feeds the tilt.
+  bool HasAccelerometer() const { return accelerometer_ != nullptr; }
+
   // The window whose size converts positions; without one the event's window is looked up.
   void SetWindow(SDL_Window* window) { window_ = window; }
   // Fixed sizes instead of asking SDL (for tests and for windows SDL cannot be asked about).

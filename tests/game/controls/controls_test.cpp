@@ -19,6 +19,7 @@
 #include "game/flight/helicopter.h"
 #include "game/flight/joystick.h"
 #include "game/flight/joystick_manche.h"
+#include "game/flight/key_tilt.h"
 #include "game/flight/throttle_controller.h"
 #include "game/hud/hud_widgets.h"
 #include "game/missions/mission_controller.h"
@@ -251,6 +252,39 @@ TEST_F(TiltHandlerTest, DesktopAxesAreClampedAndRollAndYawHaveADeadZone) {
   CalibrationManager::accel = {0.5f, 0, -1};
   Step();
   EXPECT_FLOAT_EQ(bridge->inputAileron, 1);  // the last desktop value, clamped again
+}
+
+TEST_F(TiltHandlerTest, OnAPhoneWithoutAnAccelerometerTheKeysTiltItTheWayTheySteerADesktop) {
+  DevicePlatform::SetRunning(RuntimePlatform::Android);
+  engine.Scene().CreateObject("Calibration")->AddComponent<CalibrationManager>();
+  // What the window does each frame on such a machine: the keys' axes become the tilt.
+  auto feedKeys = [&](float roll, float pitch, int steps) {
+    for (int i = 0; i < steps; ++i) {
+      CurrentInput().SetAcceleration(game::KeyTilt(roll, pitch));
+      Step();
+    }
+  };
+  feedKeys(0, 0, 10);
+  CalibrationManager::Calibrate();  // boarding takes the keys at rest as level
+  struct Case {
+    float roll, pitch;
+  };
+  const Case cases[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.roll << " " << c.pitch);
+    const Vector3 tilt = game::KeyTilt(c.roll, c.pitch);
+    EXPECT_NEAR(glm::length(tilt), 1, 1e-5f);
+    EXPECT_LT(tilt.z, 0) << "the phone stays face up";
+    feedKeys(c.roll, c.pitch, 20);
+    // The same signs as the desktop's own axes, at a useful strength.
+    for (const auto& [key, input] :
+         {std::pair{c.roll, bridge->inputAileron}, std::pair{c.pitch, bridge->inputNose}}) {
+      if (key == 0)
+        EXPECT_NEAR(input, 0, 0.01f);
+      else
+        EXPECT_GT(input * key, 0.4f);
+    }
+  }
 }
 
 // --- Throttle relay -----------------------------------------------------------------------------

@@ -210,6 +210,15 @@ TEST_F(TemplateTest, TheOpenSidePanelsLeaveTheRudderButtonsFree) {
     ASSERT_TRUE(Click(At(std::string("Bottom/ButtonBar/") + panel)));
     Frames(45);
   }
+  // Nor does the on-screen stick of the stick mode, at a desktop's or a phone's shape.
+  hud->Manche->SetActive(true);
+  for (const Vector2 size : {Vector2{1280, 720}, Vector2{844, 390}, Vector2{1024, 768}}) {
+    Ui().SetScreenSize(size);
+    Frames(1);
+    Ui().LayoutNow();
+    for (const char* rudder : {"Bottom/Rudder/RudderLeft", "Bottom/Rudder/RudderRight"})
+      EXPECT_FALSE(BoxOf(hud->Manche.Get()).Overlaps(BoxOf(At(rudder)))) << rudder << " " << size.x;
+  }
 }
 
 }  // namespace
