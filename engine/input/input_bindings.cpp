@@ -179,10 +179,12 @@ double Tidy(float v) {
   return std::round(static_cast<double>(v) * 1e4) / 1e4;
 }
 
-// Written as a button (its positive controls alone) only when nothing else differs from a fresh
-// binding's values, so no setting of the player's is dropped on the way out.
-bool IsButtonOnly(const AxisBinding& b) {
-  AxisBinding plain;
+// Written as a button (its positive controls alone) only when that reads back the same: a
+// field left out of the file takes the default binding's value for that name, so every other
+// field must already hold it, or a setting of the player's would be dropped on the way out.
+bool IsButtonOnly(const std::string& name, const AxisBinding& b, const InputBindings& defaults) {
+  const AxisBinding* fallback = defaults.Find(name);
+  AxisBinding plain = fallback ? *fallback : AxisBinding{};
   plain.positive = b.positive;
   return b == plain;
 }
@@ -224,6 +226,7 @@ std::string BindingsToJson(const InputBindings& bindings) {
   OrderedJson root;
   root["about"] = kAbout;
   OrderedJson& all = root["bindings"] = OrderedJson::object();
+  const InputBindings defaults = DefaultBindings();
   for (const auto& [name, b] : bindings.bindings) {
     OrderedJson entry;
     auto names = [](const std::vector<DigitalControl>& list) {
@@ -233,7 +236,7 @@ std::string BindingsToJson(const InputBindings& bindings) {
       return out;
     };
     entry["positive"] = names(b.positive);
-    if (!IsButtonOnly(b)) {
+    if (!IsButtonOnly(name, b, defaults)) {
       entry["negative"] = names(b.negative);
       OrderedJson analog = OrderedJson::array();
       for (const auto& a : b.analog)

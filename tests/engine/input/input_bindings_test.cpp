@@ -70,9 +70,12 @@ TEST(Bindings, WrittenBindingsReadBackTheSame) {
   Log::ClearMemory();
   EXPECT_EQ(ParseBindings(BindingsToJson(d), "test"), d);
   EXPECT_TRUE(Log::Lines().empty());
-  // A button-like binding with a setting of its own keeps the setting through the file.
+  // A button-like binding with a setting of its own keeps the setting through the file, also
+  // one that matches a fresh binding's but not the button default's.
   const InputBindings tuned = ParseBindings(
-      R"({"bindings": {"Board": {"positive": ["e"], "dead": 0.07, "sensitivity": 5}}})", "test");
+      R"({"bindings": {"Board": {"positive": ["e"], "dead": 0.07, "sensitivity": 5},
+                         "Help": {"positive": ["f1"], "gravity": 3, "sensitivity": 3}}})",
+      "test");
   EXPECT_EQ(ParseBindings(BindingsToJson(tuned), "test"), tuned);
 }
 
