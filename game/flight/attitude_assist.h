@@ -2,8 +2,8 @@
 // Attitude assist for pilots on keys and gamepads. The flight model turns the helicopter by the
 // held command and keeps whatever attitude it has when the command is let go, so a tap of W
 // leaves the nose down and a held W tips the helicopter over. With the assist, an axis let go
-// brings the helicopter back toward level (about 30 deg/s), and a held axis stops tilting it at
-// kMaxPitch or kMaxBank: held W is a steady forward flight rather than a dive (every degree of
+// brings the helicopter back toward level (about 30 deg/s), and a held axis tilts it no further
+// than kMaxPitch or kMaxBank: held W is a steady forward flight rather than a dive (every degree of
 // pitch costs lift), held A or D a steady turn (the bank turns the helicopter). The assist acts on
 // the roll and pitch the stick-and-tilt handler gives; the on-screen stick is read by the flight
 // model itself, so in stick mode the assist has no part.

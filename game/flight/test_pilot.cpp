@@ -88,7 +88,6 @@ bool TestPilot::FindTarget(float dt) {
 void TestPilot::Plan() {
   plannedFrom_ = state_.position;
   plannedTo_ = target_;
-  planned_ = true;
   if (flight_.altitude)
     arrivalHeight_ = *flight_.altitude;
   else

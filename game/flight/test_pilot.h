@@ -83,7 +83,6 @@ class TestPilot {
   engine::Vector3 targetVelocity_{0, 0, 0};
   bool targetSeen_ = false;
   engine::Vector3 plannedFrom_{0, 0, 0}, plannedTo_{0, 0, 0};
-  bool planned_ = false;
   float transitHeight_ = 0;   // m, clear of every roof on the way
   float arrivalHeight_ = 0;   // m, where it arrives or hovers
   std::vector<float> roofs_;  // highest roof per kRoofSpacing of the planned line

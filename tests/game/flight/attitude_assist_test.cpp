@@ -1,5 +1,5 @@
 // The attitude assist's rule for each step: let-go axes level the helicopter, held ones pass as
-// they are until the tilt limit, where a push further is stopped.
+// they are until they near the tilt limit, slow there and are drawn back past it.
 #include "game/flight/attitude_assist.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +40,19 @@ TEST(AttitudeAssist, LevelsLetGoAxesAndStopsHeldOnesAtTheLimit) {
        -0.04f,
        0.08f},
       {"let go in a storm: the bias is taken out", {0, 0, 0}, 0.3f, false, false, 0, 0, -0.3f, 0},
-      {"held under the limits: untouched", {10, 0, -20}, 0, true, true, -1, 1, -1, 1},
-      {"held past the pitch limit: stopped", {15.5f, 0, 0}, 0, false, true, 0, 1, 0, 0},
+      {"held well under the limits: untouched", {1, 0, -5}, 0, true, true, -1, 1, -1, 1},
+      {"held near the pitch limit: slowed", {10, 0, 0}, 0, false, true, 0, 1, 0, 0.4f},
+      {"held past the pitch limit: drawn back", {15.5f, 0, 0}, 0, false, true, 0, 1, 0, -0.04f},
       {"pulled back from past the limit: untouched", {15.5f, 0, 0}, 0, false, true, 0, -1, 0, -1},
-      {"held past the bank limit: held there", {0, 0, -31}, 0.2f, true, false, -1, 0, -0.2f, 0},
+      {"held past the bank limit in a storm: drawn back",
+       {0, 0, -31},
+       0.2f,
+       true,
+       false,
+       -1,
+       0,
+       -0.12f,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
