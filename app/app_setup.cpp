@@ -42,7 +42,9 @@ bool TakeRunOptions(std::vector<std::string>& args, RunOptions& o, std::string& 
       return args[++i];
     };
     try {
-      if (a == "--seed") {
+      if (a == "--verbose") {
+        o.verbose = true;
+      } else if (a == "--seed") {
         auto v = value("--seed");
         if (!v) return false;
         o.seed = std::stoull(*v);
@@ -88,6 +90,15 @@ bool TakeRunOptions(std::vector<std::string>& args, RunOptions& o, std::string& 
   return true;
 }
 
+std::filesystem::path UserDataFolder(const RunOptions& options) {
+  return options.dataDir.empty() ? engine::Prefs::DefaultFolder()
+                                 : std::filesystem::path(options.dataDir);
+}
+
+std::filesystem::path LogFilePath(const RunOptions& options) {
+  return UserDataFolder(options) / "rotorcity.log";
+}
+
 void SetUpEngine(engine::Engine& engine, const RunOptions& options) {
   std::string root = EnvOr("ROTORCITY_ROOT", ROTORCITY_SOURCE_DIR);
   std::string generated =
@@ -98,11 +109,11 @@ void SetUpEngine(engine::Engine& engine, const RunOptions& options) {
   engine::Resources::SetDataRoot(root + "/data");
   engine::Resources::AddDataRoot(generated);
   engine::Resources::SetAssetsPath(assets);
-  if (!options.dataDir.empty()) engine::Prefs::SetFolder(options.dataDir);
-  std::filesystem::path folder = engine::Prefs::Folder();
+  const std::filesystem::path folder = UserDataFolder(options);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  engine::Log::SetFile((folder / "rotorcity.log").string());
+  engine::Log::SetFile(LogFilePath(options).string());
+  engine::Prefs::SetFolder(folder);
   engine::Random::InitState(options.seed);
   if (!options.platform.empty()) toolkit::QZBuildConfig::OverridePlatform(options.platform);
   engine.SetHeadless(options.headless);

@@ -1,6 +1,7 @@
 #pragma once
 // Puts an engine together for one run of the game: data folders, preferences, the random seed
 // and the platform systems.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -15,11 +16,18 @@ struct RunOptions {
   std::string platform;  // "", "android", "ios": a mobile build's code paths
   int width = 1280, height = 720;
   bool headless = true;
+  bool verbose = false;  // every log line on the terminal (--verbose or ROTORCITY_VERBOSE=1)
 };
 
-// Reads --seed N, --dt S, --data-dir DIR, --platform NAME, --size WxH out of args (removing
-// them); false with a message on a malformed value.
+// Reads --seed N, --dt S, --data-dir DIR, --platform NAME, --size WxH, --verbose out of args
+// (removing them); false with a message on a malformed value.
 bool TakeRunOptions(std::vector<std::string>& args, RunOptions& options, std::string& error);
+
+// The user data folder of this run (--data-dir, else the user's own), which holds the
+// preference store, the key bindings and the log file.
+std::filesystem::path UserDataFolder(const RunOptions& options);
+// The log file in that folder.
+std::filesystem::path LogFilePath(const RunOptions& options);
 
 // Configures the current engine: data roots, asset folder, prefs folder, log file, seed,
 // systems. Call once after constructing the engine.

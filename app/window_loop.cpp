@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 
 #include "app/app_setup.h"
+#include "app/play_console.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_file.h"
 #include "engine/core/scene_manager.h"
@@ -64,8 +65,16 @@ int RunWindow(std::vector<std::string> args) {
     if (scenario.is_discarded()) return 2;
   }
   options.headless = false;
+  // Nothing would be seen: say so at once rather than run on unseen.
+  if (!DisplayReachable()) {
+    std::cerr << NoDisplayLine() << '\n';
+    return 1;
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  // Before the engine starts, so its start-up lines follow the play console's level.
+  StartPlayConsole(options.verbose || VerboseFromEnvironment());
+  AnnounceLog(LogFilePath(options).string());
 
   // A tap arrives as a touch; SDL's made-up mouse events for it would press widgets twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -73,7 +82,7 @@ int RunWindow(std::vector<std::string> args) {
   SetUpEngine(engine, options);
   // The player's key bindings: written with the defaults on first start, read on every start
   // (scenarios and tests keep the defaults, so they repeat on every machine).
-  engine::Input::LoadBindings((engine::Prefs::Folder() / "bindings.json").string());
+  engine::Input::LoadBindings((UserDataFolder(options) / "bindings.json").string());
   engine::RenderSystemOptions renderOptions;
   renderOptions.output = engine::RenderOutput::Window;
   renderOptions.window.width = options.width;
@@ -81,7 +90,7 @@ int RunWindow(std::vector<std::string> args) {
   auto* render = engine.AddSystem(std::make_unique<engine::RenderSystem>(renderOptions));
   engine::render::Window* window = render->GetWindow();
   if (!window) {
-    std::cerr << "play: no window could be opened (is there a display?); see the log above\n";
+    ReportFatal("play: no window could be opened on this display");
     ShutDownEngine(engine);
     return 1;
   }

@@ -8,6 +8,7 @@
 #include <AL/alext.h>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/library_output.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -210,12 +211,14 @@ std::unique_ptr<AudioBackend> OpenLoopback(int frequency) {
 
 std::unique_ptr<AudioBackend> OpenOpenAlBackend(bool loopback, int frequency) {
   if (loopback) return OpenLoopback(frequency);
+  LibraryOutputCatcher libraryOutput;
   ALCdevice* device = alcOpenDevice(nullptr);
+  ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+  libraryOutput.Release("Sound library");
   if (!device) {
     Log::Warning("Audio: no sound device could be opened; the game plays silently");
     return nullptr;
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
   if (!context) {
     alcCloseDevice(device);
     Log::Warning("Audio: the sound device refused a context; the game plays silently");

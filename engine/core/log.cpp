@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -9,6 +10,7 @@ namespace {
 struct LogState {
   LogLevel consoleLevel = LogLevel::Info;
   std::ofstream file;
+  std::string filePath;
   std::vector<std::string> lines;
 };
 LogState& State() {
@@ -30,6 +32,7 @@ const char* LevelName(LogLevel level) {
 }
 // Keeps memory bounded over a long run; scenarios only look at recent lines.
 constexpr std::size_t kMaxLines = 20000;
+constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 }  // namespace
 
 void Write(LogLevel level, std::string_view text) {
@@ -52,9 +55,22 @@ void SetConsoleLevel(LogLevel level) {
 void SetFile(const std::string& path) {
   LogState& s = State();
   if (s.file.is_open()) s.file.close();
+  s.filePath.clear();
   if (path.empty()) return;
+  // One old generation is kept, so a file appended to by every run stays small.
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) > kMaxFileBytes && !ec)
+    std::filesystem::rename(path, path + ".old", ec);
   s.file.open(path, std::ios::app);
-  if (!s.file.is_open()) Write(LogLevel::Warning, "Cannot open log file " + path);
+  if (!s.file.is_open()) {
+    Write(LogLevel::Warning, "Cannot open log file " + path);
+    return;
+  }
+  s.filePath = path;
+}
+
+const std::string& FilePath() {
+  return State().filePath;
 }
 
 bool Contains(std::string_view text) {

@@ -34,6 +34,8 @@ inline void Error(std::string_view text) {
 void SetConsoleLevel(LogLevel level);
 // Opens (appending) the log file; an empty path closes it. Failure to open logs one warning.
 void SetFile(const std::string& path);
+// The open log file's path; empty when none is open.
+const std::string& FilePath();
 // True when any line logged since the last ClearMemory() contains the text.
 bool Contains(std::string_view text);
 // Number of lines logged since the last ClearMemory() that contain the text.
