@@ -17,6 +17,7 @@ float QZTools::lastFrameTime = 0.0f;
 
 std::string LoadingHandOver::nextSceneName;
 bool LoadingHandOver::showFeaturedGame = false;
+std::string LoadingHandOver::returnSceneName;
 
 namespace {
 
@@ -140,9 +141,18 @@ void QZTools::PauseGame(bool pause) {
 }
 
 void QZTools::LoadScene(const std::string& newScene) {
+  engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+  // A name that is no scene would leave the player on the loading screen for good.
+  const bool blank = newScene.find_first_not_of(" \t\r\n") == std::string::npos;
+  if (!blank && !scenes.HasScene(newScene)) {
+    engine::Log::Error("QZTools: there is no scene \"" + newScene + "\" to load; staying in \"" +
+                       scenes.ActiveSceneName() + "\"");
+    return;
+  }
   LoadingHandOver::nextSceneName = newScene;
   LoadingHandOver::showFeaturedGame = false;
-  engine::Engine::Current().Scenes().LoadScene(kLoadingScene);
+  LoadingHandOver::returnSceneName = scenes.ActiveSceneName();
+  scenes.LoadScene(kLoadingScene);
 }
 
 Adverts& Ads() {

@@ -30,6 +30,10 @@ int SceneManager::IndexOf(std::string_view name) const {
   return -1;
 }
 
+bool SceneManager::HasScene(std::string_view name) const {
+  return IndexOf(name) >= 0 || engine_.ReadDataFile("scenes/" + std::string(name) + ".json");
+}
+
 std::string SceneManager::NameOf(int buildIndex) const {
   if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
     Log::Error("No scene at build index " + std::to_string(buildIndex));
@@ -56,6 +60,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   if (name.empty()) {
     auto op = std::make_shared<AsyncOperation>();
     op->done_ = true;
+    op->failed_ = true;
     return op;
   }
   return LoadSceneAsync(name);
@@ -97,6 +102,7 @@ void SceneManager::Tick() {
     if (!text) {
       Log::Error("Scene " + p.name + " not found (" + file + ")");
       p.op->done_ = true;
+      p.op->failed_ = true;
       p.op->progress_ = 1;
       pending_.erase(pending_.begin());
       return;
@@ -104,6 +110,7 @@ void SceneManager::Tick() {
     p.parsed = ParseJson(*text, file);
     if (p.parsed.is_discarded()) {
       p.op->done_ = true;
+      p.op->failed_ = true;
       p.op->progress_ = 1;
       pending_.erase(pending_.begin());
       return;

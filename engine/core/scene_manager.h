@@ -19,11 +19,14 @@ class AsyncOperation {
  public:
   float Progress() const { return progress_; }  // 0..0.9 while loading, 1 when done
   bool IsDone() const { return done_; }
+  // Done without switching: the scene could not be read or built (logged).
+  bool Failed() const { return failed_; }
   bool allowSceneActivation = true;
 
  private:
   float progress_ = 0;
   bool done_ = false;
+  bool failed_ = false;
   friend class SceneManager;
 };
 
@@ -36,6 +39,8 @@ class SceneManager {
   bool LoadBuildList();
   const std::vector<std::string>& BuildList() const { return buildList_; }
   int IndexOf(std::string_view name) const;
+  // A scene of the build list, or one whose file exists (scenes outside the build still load).
+  bool HasScene(std::string_view name) const;
 
   // Switches at the end of the current frame.
   void LoadScene(std::string_view name);

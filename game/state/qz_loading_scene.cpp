@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <utility>
 
 #include "game/state/loading_text.h"
 #include "toolkit/device_platform.h"
@@ -153,6 +154,15 @@ engine::Coroutine QZLoadingScene::StartLoad(std::string sceneName) {
     co_await engine::NextFrame{};
   }
   ShowProgress(1);
+  // A scene that cannot be loaded must not leave the player on this screen for good: back to the
+  // scene that asked, when one did.
+  const std::string back = std::exchange(toolkit::LoadingHandOver::returnSceneName, {});
+  if (load->Failed() && !back.empty() && back != scenes.ActiveSceneName()) {
+    const std::string asked = IsBlank(sceneName) ? "build index 2" : "\"" + sceneName + "\"";
+    engine::Log::Error("QZLoadingScene: " + asked + " could not be loaded; back to \"" + back +
+                       "\"");
+    scenes.LoadScene(back);
+  }
 }
 
 }  // namespace game

@@ -54,6 +54,7 @@ void ToolkitTest::SetUp() {
   toolkit::QZBuildConfig::OverridePlatform("desktop");
   toolkit::SetTargetFrameRate(0);
   toolkit::LoadingHandOver::nextSceneName.clear();
+  toolkit::LoadingHandOver::returnSceneName.clear();
   toolkit::LoadingHandOver::showFeaturedGame = false;
 }
 

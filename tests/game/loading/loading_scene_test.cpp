@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
@@ -6,6 +9,7 @@
 #include "game/state/qz_android_permissions.h"
 #include "game/state/qz_loading_scene.h"
 #include "toolkit/build_config.h"
+#include "toolkit/loading_hand_over.h"
 #include "toolkit/logging_adverts.h"
 #include "toolkit/quality_settings.h"
 #include "toolkit/qz_tools.h"
@@ -61,6 +65,7 @@ class LoadingSceneTest : public ::testing::Test {
     toolkit::QZBuildConfig::OverridePlatform("desktop");
     toolkit::QualitySettings::SetQualityLevel(toolkit::QualitySettings::kAutomatic);
     game::QZLoadingScene::nextSceneName.clear();
+    toolkit::LoadingHandOver::returnSceneName.clear();
     game::QZLoadingScene::showFeaturedGame = false;
     engine.Scenes().SetBuildList({"Startup", "LoadingScene", "EngineClockTest"});
     engine.Scenes().OnSceneLoaded([this](const std::string& name, int) { loaded.push_back(name); });
@@ -130,7 +135,35 @@ TEST_F(LoadingSceneTest, WaitsARealThirdOfASecondEvenWhenPaused) {
   toolkit::QZTools::PauseGame(false);
 }
 
-TEST_F(LoadingSceneTest, MissingSceneEndsAtOneHundredPercent) {
+TEST_F(LoadingSceneTest, ASceneThatCannotLoadLeadsBackToTheSceneThatAsked) {
+  // A file that is there but broken passes the hub's check and fails in the loading scene.
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "rc_broken_scene";
+  std::filesystem::create_directories(data / "scenes");
+  std::ofstream(data / "scenes" / "Broken.json") << "{ not json";
+  engine.AddDataRoot(data.string());
+  ASSERT_TRUE(engine.Scenes().LoadSceneNow("EngineClockTest"));
+  loaded.clear();
+  toolkit::QZTools::LoadScene("Broken");
+  RunUntilLoaded(2);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"LoadingScene", "EngineClockTest"}));
+  EXPECT_TRUE(
+      Log::Contains("QZLoadingScene: \"Broken\" could not be loaded; back to \"EngineClockTest\""));
+  std::filesystem::remove_all(data);
+}
+
+TEST_F(LoadingSceneTest, AnUnknownSceneNameKeepsThePlayerWhereTheyAre) {
+  ASSERT_TRUE(engine.Scenes().LoadSceneNow("EngineClockTest"));
+  loaded.clear();
+  toolkit::QZTools::LoadScene("NoSuchScene");
+  for (int i = 0; i < 40; ++i)
+    engine.Frame(1.0 / 60);
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_EQ(engine.Scenes().ActiveSceneName(), "EngineClockTest");
+  EXPECT_TRUE(Log::Contains(
+      "QZTools: there is no scene \"NoSuchScene\" to load; staying in \"EngineClockTest\""));
+}
+
+TEST_F(LoadingSceneTest, AMissingSceneWithNoOneToGoBackToEndsAtOneHundredPercent) {
   game::QZLoadingScene::nextSceneName = "NoSuchScene";
   BuildLoadingScreen();
   for (int i = 0; i < 40; ++i)
