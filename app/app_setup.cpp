@@ -10,7 +10,6 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/prefs/prefs.h"
-#include "engine/resources/resources.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
 #include "toolkit/build_config.h"
@@ -91,7 +90,7 @@ bool TakeRunOptions(std::vector<std::string>& args, RunOptions& o, std::string& 
 }
 
 std::filesystem::path UserDataFolder(const RunOptions& options) {
-  return options.dataDir.empty() ? engine::Prefs::DefaultFolder()
+  return options.dataDir.empty() ? engine::DefaultUserDataFolder()
                                  : std::filesystem::path(options.dataDir);
 }
 
@@ -99,16 +98,16 @@ std::filesystem::path LogFilePath(const RunOptions& options) {
   return UserDataFolder(options) / "rotorcity.log";
 }
 
+std::shared_ptr<engine::DataFiles> GameDataFiles() {
+  auto files = std::make_shared<engine::DataFiles>();
+  files->SetDataRoot(EnvOr("ROTORCITY_ROOT", ROTORCITY_SOURCE_DIR) + "/data");
+  files->AddDataRoot(
+      EnvOr("ROTORCITY_GENERATED_DATA", std::string(ROTORCITY_BUILD_DIR) + "/generated"));
+  files->SetAssetsFolder(EnvOr("ROTORCITY_ASSETS", std::string(ROTORCITY_BUILD_DIR) + "/assets"));
+  return files;
+}
+
 void SetUpEngine(engine::Engine& engine, const RunOptions& options) {
-  std::string root = EnvOr("ROTORCITY_ROOT", ROTORCITY_SOURCE_DIR);
-  std::string generated =
-      EnvOr("ROTORCITY_GENERATED_DATA", std::string(ROTORCITY_BUILD_DIR) + "/generated");
-  std::string assets = EnvOr("ROTORCITY_ASSETS", std::string(ROTORCITY_BUILD_DIR) + "/assets");
-  engine.SetDataRoot(root + "/data");
-  engine.AddDataRoot(generated);
-  engine::Resources::SetDataRoot(root + "/data");
-  engine::Resources::AddDataRoot(generated);
-  engine::Resources::SetAssetsPath(assets);
   const std::filesystem::path folder = UserDataFolder(options);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

@@ -2,6 +2,7 @@
 // Puts an engine together for one run of the game: data folders, preferences, the random seed
 // and the platform systems.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,14 +24,19 @@ struct RunOptions {
 // (removing them); false with a message on a malformed value.
 bool TakeRunOptions(std::vector<std::string>& args, RunOptions& options, std::string& error);
 
+// The game's data files: the authored data of the source tree ($ROTORCITY_ROOT/data), then what
+// the build generates, and the build's baked assets (each overridable by its environment
+// variable, as in DataFiles::FromEnvironment). The engine of every run is made with them.
+std::shared_ptr<engine::DataFiles> GameDataFiles();
+
 // The user data folder of this run (--data-dir, else the user's own), which holds the
 // preference store, the key bindings and the log file.
 std::filesystem::path UserDataFolder(const RunOptions& options);
 // The log file in that folder.
 std::filesystem::path LogFilePath(const RunOptions& options);
 
-// Configures the current engine: data roots, asset folder, prefs folder, log file, seed,
-// systems. Call once after constructing the engine.
+// Configures the current engine: prefs folder, log file, seed, systems. Call once after
+// constructing the engine.
 void SetUpEngine(engine::Engine& engine, const RunOptions& options);
 // Flushes the preference store and closes the log: the end of a run.
 void ShutDownEngine(engine::Engine& engine);

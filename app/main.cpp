@@ -66,7 +66,7 @@ int RunSim(std::vector<std::string> args) {
   if (scenario.contains("seed") && scenario["seed"].is_number_unsigned())
     options.seed = scenario["seed"].get<unsigned long long>();
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-  engine::Engine engine;
+  engine::Engine engine(app::GameDataFiles());
   app::SetUpEngine(engine, options);
   int code = engine::RunScenario(scenario, engine, std::cout, options.dt);
   app::ShutDownEngine(engine);
@@ -82,7 +82,7 @@ int RunPlay(std::vector<std::string> args) {
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  engine::Engine engine;
+  engine::Engine engine(app::GameDataFiles());
   app::SetUpEngine(engine, options);
   engine::Log::Info("Running the main loop without a window (Ctrl-C ends it)");
   if (!engine.Scenes().BuildList().empty())

@@ -108,7 +108,7 @@ int RunMissionsCommand(const std::vector<std::string>& arguments) {
   if (command != "generate" && command != "check") return MissionsUsage();
 
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-  engine::Engine engine;
+  engine::Engine engine(app::GameDataFiles());
   app::SetUpEngine(engine, options);
   if (out.empty()) out = engine::Resources::DataRoot();
   int code = 1;

@@ -78,7 +78,7 @@ int RunWindow(std::vector<std::string> args) {
 
   // A tap arrives as a touch; SDL's made-up mouse events for it would press widgets twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  engine::Engine engine;
+  engine::Engine engine(app::GameDataFiles());
   SetUpEngine(engine, options);
   // The player's key bindings: written with the defaults on first start, read on every start
   // (scenarios and tests keep the defaults, so they repeat on every machine).
@@ -169,7 +169,7 @@ int RunShot(std::vector<std::string> args) {
       options.seed = scenario["seed"].get<unsigned long long>();
   }
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-  engine::Engine engine;
+  engine::Engine engine(app::GameDataFiles());
   SetUpEngine(engine, options);
   engine::RenderSystemOptions renderOptions;
   renderOptions.output = engine::RenderOutput::Offscreen;

@@ -67,8 +67,8 @@ class Flight {
         std::filesystem::path(__FILE__).parent_path().parent_path();
     const std::filesystem::path build =
         std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-    engine.SetDataRoot(EnvOr("ROTORCITY_ROOT", source.string()) + "/data");
-    engine.AddDataRoot(EnvOr("ROTORCITY_GENERATED_DATA", (build / "generated").string()));
+    engine.Files().SetDataRoot(EnvOr("ROTORCITY_ROOT", source.string()) + "/data");
+    engine.Files().AddDataRoot(EnvOr("ROTORCITY_GENERATED_DATA", (build / "generated").string()));
     prefsFolder =
         std::filesystem::temp_directory_path() / ("rotorcity-bench-" + std::to_string(::getpid()));
     engine::Prefs::SetFolder(prefsFolder);

@@ -1,10 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_file.h"
@@ -14,39 +11,13 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 
-std::vector<std::string> DefaultDataRoots() {
-  std::vector<std::string> roots;
-  const char* root = std::getenv("ROTORCITY_ROOT");
-  roots.push_back(root && *root ? std::string(root) + "/data" : "data");
-  if (const char* gen = std::getenv("ROTORCITY_GENERATED_DATA"); gen && *gen)
-    roots.emplace_back(gen);
-  return roots;
-}
-
-// A relative path that stays inside its folder: no absolute paths, no "..", no backslashes or
-// NUL bytes that could change what the path names.
-bool IsSafeRelativePath(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-      path.find('\0') != std::string_view::npos)
-    return false;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    std::string_view seg =
-        path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (seg == "..") return false;
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return true;
-}
 }  // namespace
 
-Engine::Engine()
+Engine::Engine(std::shared_ptr<DataFiles> files)
     : templates_(std::make_unique<World>(true)),
       scene_(std::make_unique<World>(false)),
       scenes_(std::make_unique<SceneManager>(*this)),
-      dataRoots_(DefaultDataRoots()),
+      files_(files ? std::move(files) : DataFiles::Shared()),
       previous_(g_current) {
   g_current = this;
 }
@@ -125,21 +96,6 @@ void Engine::Frame(double realDelta) {
   addedInFrame_.clear();
   for (auto& [type, s] : added)
     AddSystemErased(type, std::move(s));
-}
-
-std::optional<std::string> Engine::ReadDataFile(std::string_view relativePath) const {
-  if (!IsSafeRelativePath(relativePath)) {
-    Log::Error("Refused data path that leaves the data folder: " + std::string(relativePath));
-    return std::nullopt;
-  }
-  for (const std::string& root : dataRoots_) {
-    std::ifstream in(root + "/" + std::string(relativePath), std::ios::binary);
-    if (!in) continue;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  return std::nullopt;
 }
 
 GameObject* Engine::Template(std::string_view name) {

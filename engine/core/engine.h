@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/data_files.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 
@@ -40,7 +41,8 @@ class SceneManager;
 
 class Engine {
  public:
-  Engine();
+  // `files`: where this engine finds its data; null shares the process's (DataFiles::Shared()).
+  explicit Engine(std::shared_ptr<DataFiles> files = nullptr);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -78,14 +80,12 @@ class Engine {
   // An object of a template by "<name>" or "<name>/Child/Path"; null if either is absent.
   GameObject* TemplateObject(std::string_view nameAndPath);
 
-  // Reads a data file relative to the data roots, the first root that has it winning; refuses
-  // paths that leave the roots. The roots are the repository's data/ ($ROTORCITY_ROOT/data) and
-  // the build's generated data ($ROTORCITY_GENERATED_DATA: the world builder's scenes).
-  std::optional<std::string> ReadDataFile(std::string_view relativePath) const;
-  void SetDataRoot(std::string root) { dataRoots_ = {std::move(root)}; }
-  void AddDataRoot(std::string root) { dataRoots_.push_back(std::move(root)); }
-  const std::string& DataRoot() const { return dataRoots_.front(); }
-  const std::vector<std::string>& DataRoots() const { return dataRoots_; }
+  // The data roots and assets folder this engine reads from (see data_files.h).
+  DataFiles& Files() { return *files_; }
+  // A data file by its path relative to the data roots, extension included.
+  std::optional<std::string> ReadDataFile(std::string_view relativePath) const {
+    return files_->Read(relativePath);
+  }
 
   // Set while the app runs a real window; tests and sim run headless.
   bool IsHeadless() const { return headless_; }
@@ -105,7 +105,7 @@ class Engine {
   // Systems added while a frame runs join the list when it ends, so no hook loop is disturbed.
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> addedInFrame_;
   bool inFrame_ = false;
-  std::vector<std::string> dataRoots_;
+  std::shared_ptr<DataFiles> files_;
   bool headless_ = true;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;

@@ -1,7 +1,6 @@
 #include "engine/prefs/prefs.h"
 
-#include <cstdlib>
-
+#include "engine/core/data_files.h"
 #include "engine/core/log.h"
 
 namespace engine::Prefs {
@@ -22,12 +21,6 @@ PrefsState& State() {
   return state;
 }
 
-std::filesystem::path FromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return {};
-  return value;
-}
-
 PrefsStore& Loaded() {
   PrefsState& s = State();
   if (!s.loaded) {
@@ -39,12 +32,7 @@ PrefsStore& Loaded() {
 }  // namespace
 
 std::filesystem::path DefaultFolder() {
-  if (auto dir = FromEnvironment("ROTORCITY_DATA_DIR"); !dir.empty()) return dir;
-  // The XDG rules ignore a relative XDG_DATA_HOME.
-  if (auto dir = FromEnvironment("XDG_DATA_HOME"); dir.is_absolute()) return dir / "rotorcity";
-  if (auto home = FromEnvironment("HOME"); !home.empty())
-    return home / ".local" / "share" / "rotorcity";
-  return std::filesystem::path(".rotorcity");
+  return DefaultUserDataFolder();
 }
 
 std::filesystem::path Folder() {

@@ -4,9 +4,9 @@
 // another type than it holds also reads the default. Changes reach disk on Save() and when the
 // store shuts down (Shutdown(), or at process exit).
 //
-// The folder is, in order: the one given to SetFolder() (the app passes `--data-dir` here),
-// $ROTORCITY_DATA_DIR, $XDG_DATA_HOME/rotorcity, ~/.local/share/rotorcity. The file is read on
-// first use.
+// The folder is the one given to SetFolder() (the app passes the run's user data folder, which
+// also holds the log and the key bindings), else DefaultUserDataFolder()
+// (engine/core/data_files.h). The file is read on first use.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,7 +31,7 @@ bool Save();
 void SetFolder(const std::filesystem::path& folder);
 // The folder in use (or that will be used on first access).
 std::filesystem::path Folder();
-// The user data folder from the environment alone (see above); also where logs belong.
+// DefaultUserDataFolder(): the user data folder from the environment alone.
 std::filesystem::path DefaultFolder();
 // Saves pending changes and unloads; the next access reads the file again.
 void Shutdown();

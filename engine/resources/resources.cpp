@@ -1,37 +1,25 @@
 #include "engine/resources/resources.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_files.h"
+#include "engine/core/file_text.h"
 #include "engine/core/json_read.h"
 #include "engine/core/log.h"
-#include "engine/resources/directory_cache.h"
-#include "engine/resources/file_text.h"
-#include "engine/resources/resource_path.h"
 #include "engine/resources/streaming_folder.h"
 
 namespace engine::Resources {
 namespace {
 struct ResourcesState {
-  // Empty until set: then the roots come from the environment.
-  std::vector<std::filesystem::path> dataRoots;
   std::filesystem::path streamingPath;
-  std::filesystem::path assetsPath;
-  DirectoryCache cache;
   std::uint64_t ticks = 0;
 };
 
 ResourcesState& State() {
   static ResourcesState state;
   return state;
-}
-
-std::filesystem::path FromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return {};
-  return value;
 }
 
 std::filesystem::path Absolute(const std::filesystem::path& path) {
@@ -45,61 +33,36 @@ std::filesystem::path Absolute(const std::filesystem::path& path) {
   return absolute;
 }
 
-std::vector<std::filesystem::path> DefaultDataRoots() {
-  std::vector<std::filesystem::path> roots;
-  const auto repository = FromEnvironment("ROTORCITY_ROOT");
-  roots.push_back(repository.empty() ? std::filesystem::path("data") : repository / "data");
-  if (auto generated = FromEnvironment("ROTORCITY_GENERATED_DATA"); !generated.empty())
-    roots.push_back(generated);
-  return roots;
-}
-
-std::optional<std::filesystem::path> FindChecked(const std::vector<std::filesystem::path>& roots,
-                                                 std::string_view path,
-                                                 std::string_view extension) {
-  const ResourcePathCheck check = CheckResourcePath(path);
-  if (!check.Accepted()) {
-    Log::Warning("Resources: refused path \"" + PrintablePath(path) + "\" (" + check.refusal + ")");
-    return std::nullopt;
-  }
-  for (const auto& root : roots)
-    if (auto found = State().cache.Find(root, check.segments, extension)) return found;
-  return std::nullopt;
+DataFiles& Files() {
+  return DataFiles::Current();
 }
 
 }  // namespace
 
 void SetDataRoot(const std::filesystem::path& root) {
-  State().dataRoots = {root};
-  State().cache.Clear();
+  Files().SetDataRoot(root);
 }
 
 void AddDataRoot(const std::filesystem::path& root) {
-  ResourcesState& s = State();
-  if (s.dataRoots.empty()) s.dataRoots = DefaultDataRoots();
-  s.dataRoots.push_back(root);
+  Files().AddDataRoot(root);
 }
 
 std::vector<std::filesystem::path> DataRoots() {
-  const ResourcesState& s = State();
-  return s.dataRoots.empty() ? DefaultDataRoots() : s.dataRoots;
+  return Files().DataRoots();
 }
 
 std::filesystem::path DataRoot() {
-  return DataRoots().front();
+  const auto& roots = Files().DataRoots();
+  return roots.empty() ? std::filesystem::path("data") : roots.front();
 }
 
 std::optional<std::filesystem::path> FindData(std::string_view path, std::string_view extension) {
-  return FindChecked(DataRoots(), path, extension);
+  return Files().Find(path, extension);
 }
 
 std::optional<std::string> LoadTextWithExtension(std::string_view path,
                                                  std::string_view extension) {
-  const auto file = FindData(path, extension);
-  if (!file) return std::nullopt;
-  auto text = ReadWholeFile(*file);
-  if (text) StripByteOrderMark(*text);
-  return text;
+  return Files().Read(path, extension);
 }
 
 std::optional<std::string> LoadText(std::string_view path) {
@@ -141,19 +104,15 @@ std::optional<std::string> ReadStreamingText(const std::filesystem::path& path) 
 }
 
 std::string AssetsPath() {
-  if (auto overridden = FromEnvironment("ROTORCITY_ASSETS"); !overridden.empty())
-    return Absolute(overridden).string();
-  const ResourcesState& s = State();
-  return Absolute(s.assetsPath.empty() ? std::filesystem::path("assets") : s.assetsPath).string();
+  return Files().AssetsFolder().string();
 }
 
 void SetAssetsPath(const std::filesystem::path& folder) {
-  State().assetsPath = folder;
-  State().cache.Clear();
+  Files().SetAssetsFolder(folder);
 }
 
 std::optional<std::filesystem::path> FindAsset(std::string_view path) {
-  return FindChecked({AssetsPath()}, path, "");
+  return Files().FindAsset(path);
 }
 
 void Tick() {
@@ -164,7 +123,7 @@ std::uint64_t TickCount() {
 }
 
 void ClearCache() {
-  State().cache.Clear();
+  Files().ClearCache();
 }
 
 }  // namespace engine::Resources

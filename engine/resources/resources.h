@@ -1,18 +1,12 @@
 #pragma once
 // Packaged read-only data, looked up by path without extension the way a game asks for it:
-// LoadText("Levels/coast/easy/Level_0") reads <data
-// root>/levels/coast/easy/Level_0.txt. Path segments match case-insensitively when the exact
-// case is absent. A path that could leave the data folder ("..", absolute, backslash, ':', NUL) is
-// refused with one log line.
+// LoadText("Levels/coast/easy/Level_0") reads <data root>/levels/coast/easy/Level_0.txt. The data
+// roots, the baked-assets folder and the rules of a look-up (case-insensitive segments, paths
+// confined to their folder) are the current engine's DataFiles (engine/core/data_files.h); these
+// functions are the loaders over it.
 //
-// Folders:
-// - data roots, searched in order, the first that has a file winning: the folder given to
-//   SetDataRoot() plus any added by AddDataRoot(); by default $ROTORCITY_ROOT/data (else ./data)
-//   followed by $ROTORCITY_GENERATED_DATA when set (data the build generates).
-// - streaming assets: files read as they are, by plain path or `file://` web request;
-//   SetStreamingAssetsPath(), else <first data root>/streaming.
-// - baked assets (sounds, textures, fonts made at build time): $ROTORCITY_ASSETS, else the folder
-//   given to SetAssetsPath() (the app sets <build>/assets), else ./assets.
+// The streaming-assets folder holds files read as they are, by plain path or `file://` web
+// request: SetStreamingAssetsPath(), else <first data root>/streaming.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,6 +18,7 @@
 
 namespace engine::Resources {
 
+// The current engine's data roots (see DataFiles).
 // Replaces the data roots with this one folder.
 void SetDataRoot(const std::filesystem::path& root);
 // Appends a root searched after the others.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "engine/resources/resource_path.h"
+#include "engine/core/resource_path.h"
 #include "engine/resources/resources.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/resources/file_text.h"
+#include "engine/core/file_text.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/streaming_folder.h"
 

@@ -1,7 +1,7 @@
 #include "game/missions/mission_path.h"
 
 #include "engine/core/log.h"
-#include "engine/resources/resource_path.h"
+#include "engine/core/resource_path.h"
 #include "game/state/mission_styles.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // What makes one mission record unplayable, without touching files.
 #include <algorithm>
 
-#include "engine/resources/resource_path.h"
+#include "engine/core/resource_path.h"
 #include "game/missions/helipad_match.h"
 #include "game/missions/mission_files_check.h"
 #include "game/state/mission_styles.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/file_text.h"
 #include "engine/core/log.h"
-#include "engine/resources/file_text.h"
 #include "engine/resources/resources.h"
 #include "game/missions/mission_path.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/resources/resource_path.h"
+#include "engine/core/resource_path.h"
 #include "game/missions/mission_reader.h"
 #include "game/state/mission_styles.h"
 

@@ -84,7 +84,7 @@ class HostileDataTest : public ::testing::Test {
   void SetUp() override {
     root_ = fs::temp_directory_path() / ("rc_hostile_" + std::to_string(::getpid()));
     fs::create_directories(root_ / "templates");
-    engine.SetDataRoot(root_.string());
+    engine.Files().SetDataRoot(root_.string());
     engine::Log::ClearMemory();
   }
   void TearDown() override { fs::remove_all(root_); }
@@ -92,7 +92,7 @@ class HostileDataTest : public ::testing::Test {
     std::ofstream(root_ / relative, std::ios::binary) << text;
   }
   fs::path root_;
-  engine::Engine engine;
+  engine::Engine engine{std::make_shared<engine::DataFiles>()};
 };
 
 TEST_F(HostileDataTest, BadTemplatesAreRefusedWithALine) {

@@ -41,7 +41,7 @@ class RenderComponents : public ::testing::Test {
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(root / "materials");
     std::filesystem::create_directories(root / "meshes");
-    engine.SetDataRoot(root.string());
+    engine.Files().SetDataRoot(root.string());
     system = engine.AddSystem(std::make_unique<RenderSystem>());
   }
   void TearDown() override { std::filesystem::remove_all(root); }
@@ -70,7 +70,7 @@ class RenderComponents : public ::testing::Test {
     return go;
   }
 
-  Engine engine;
+  Engine engine{std::make_shared<DataFiles>()};
   RenderSystem* system = nullptr;
   std::filesystem::path root;
 };

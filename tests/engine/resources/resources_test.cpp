@@ -1,12 +1,16 @@
 #include "engine/resources/resources.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <optional>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "../prefs/scratch_folder.h"
+#include "engine/core/data_files.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -77,10 +81,10 @@ TEST_F(ResourcesTest, PathsThatLeaveTheFolderAreRefusedWithOneLogLine) {
       "/",
   };
   for (const std::string& path : cases) {
-    const std::size_t before = engine::Log::Count("Resources: refused path");
+    const std::size_t before = engine::Log::Count("Data files: refused path");
     EXPECT_EQ(engine::Resources::LoadText(path), std::nullopt) << path;
     EXPECT_EQ(engine::Resources::FindAsset(path), std::nullopt) << path;
-    EXPECT_EQ(engine::Log::Count("Resources: refused path"), before + 2) << path;
+    EXPECT_EQ(engine::Log::Count("Data files: refused path"), before + 2) << path;
   }
 }
 
@@ -113,16 +117,64 @@ TEST_F(ResourcesTest, FoldersDefaultAndOverride) {
   EXPECT_EQ(engine::Resources::FindAsset("Sounds/rotor.WAV"),
             folder_.Path() / "assets" / "sounds" / "Rotor.wav");
 
-  const auto previous = std::getenv("ROTORCITY_ASSETS");
-  ::setenv("ROTORCITY_ASSETS", (folder_.Path() / "elsewhere").c_str(), 1);
-  EXPECT_EQ(engine::Resources::AssetsPath(), (folder_.Path() / "elsewhere").string());
-  if (previous)
-    ::setenv("ROTORCITY_ASSETS", previous, 1);
-  else
-    ::unsetenv("ROTORCITY_ASSETS");
-
   engine::Resources::SetStreamingAssetsPath(folder_.Path() / "custom" / "");
   EXPECT_EQ(engine::Resources::StreamingAssetsPath(), (folder_.Path() / "custom").string());
+}
+
+TEST_F(ResourcesTest, TheEnvironmentNamesTheFoldersOfANewSetOfDataFiles) {
+  struct Variable {
+    const char* name;
+    std::string value;
+  };
+  const Variable variables[] = {{"ROTORCITY_ROOT", folder_.Path().string()},
+                                {"ROTORCITY_GENERATED_DATA", (folder_.Path() / "gen").string()},
+                                {"ROTORCITY_ASSETS", (folder_.Path() / "baked").string()}};
+  std::vector<std::optional<std::string>> previous;
+  for (const Variable& v : variables) {
+    const char* old = std::getenv(v.name);
+    previous.push_back(old ? std::optional<std::string>(old) : std::nullopt);
+    ::setenv(v.name, v.value.c_str(), 1);
+  }
+  const auto files = engine::DataFiles::FromEnvironment();
+  for (std::size_t i = 0; i < std::size(variables); ++i) {
+    if (previous[i])
+      ::setenv(variables[i].name, previous[i]->c_str(), 1);
+    else
+      ::unsetenv(variables[i].name);
+  }
+  EXPECT_EQ(files->DataRoots(),
+            (std::vector<std::filesystem::path>{folder_.Path() / "data", folder_.Path() / "gen"}));
+  EXPECT_EQ(files->AssetsFolder(), folder_.Path() / "baked");
+  EXPECT_EQ(files->Read("Case/Foo", ".txt"), "upper");
+}
+
+// The engine reads scenes and templates through the same look-up as the loaders: the same case
+// rules and the same refusals, whichever set of files it was given.
+TEST_F(ResourcesTest, AnEngineReadsThroughTheDataFilesItIsGiven) {
+  auto files = std::make_shared<engine::DataFiles>();
+  files->SetDataRoot(folder_.Path() / "data");
+  engine::Engine engine(files);
+  EXPECT_EQ(&engine::DataFiles::Current(), files.get());
+  EXPECT_EQ(engine.ReadDataFile("SCENES/main.json"), R"({"objects": []})");
+  EXPECT_EQ(engine::Resources::LoadText("case/FOO"), "upper");
+  const std::size_t before = engine::Log::Count("Data files: refused path");
+  EXPECT_EQ(engine.ReadDataFile("../secret.txt"), std::nullopt);
+  EXPECT_EQ(engine::Log::Count("Data files: refused path"), before + 1);
+}
+
+TEST_F(ResourcesTest, ALinkThatLeadsOutOfADataRootIsRefused) {
+  std::filesystem::create_directory_symlink(folder_.Path(), folder_.Path() / "data" / "outside");
+  std::filesystem::create_symlink(folder_.Path() / "secret.txt",
+                                  folder_.Path() / "data" / "secret.txt");
+  folder_.Write("data/inner/own.txt", "own");
+  std::filesystem::create_symlink(folder_.Path() / "data" / "inner" / "own.txt",
+                                  folder_.Path() / "data" / "alias.txt");
+  for (const char* path : {"outside/secret", "secret", "OUTSIDE/Secret"}) {
+    const std::size_t before = engine::Log::Count("a link leads out of");
+    EXPECT_EQ(engine::Resources::LoadText(path), std::nullopt) << path;
+    EXPECT_EQ(engine::Log::Count("a link leads out of"), before + 1) << path;
+  }
+  EXPECT_EQ(engine::Resources::LoadText("alias"), "own");  // a link that stays inside is fine
 }
 
 TEST_F(ResourcesTest, StreamingFilesAreReadOnlyInsideTheirFolder) {

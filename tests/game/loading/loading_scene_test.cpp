@@ -140,7 +140,7 @@ TEST_F(LoadingSceneTest, ASceneThatCannotLoadLeadsBackToTheSceneThatAsked) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "rc_broken_scene";
   std::filesystem::create_directories(data / "scenes");
   std::ofstream(data / "scenes" / "Broken.json") << "{ not json";
-  engine.AddDataRoot(data.string());
+  engine.Files().AddDataRoot(data.string());
   ASSERT_TRUE(engine.Scenes().LoadSceneNow("EngineClockTest"));
   loaded.clear();
   toolkit::QZTools::LoadScene("Broken");

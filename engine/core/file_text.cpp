@@ -1,4 +1,4 @@
-#include "engine/resources/file_text.h"
+#include "engine/core/file_text.h"
 
 #include <fstream>
 #include <sstream>

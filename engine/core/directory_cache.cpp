@@ -1,4 +1,4 @@
-#include "engine/resources/directory_cache.h"
+#include "engine/core/directory_cache.h"
 
 #include <system_error>
 

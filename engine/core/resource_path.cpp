@@ -1,4 +1,4 @@
-#include "engine/resources/resource_path.h"
+#include "engine/core/resource_path.h"
 
 #include <cstdio>
 
