@@ -101,11 +101,11 @@ class ShippedContentTest : public ::testing::Test {
   ShippedContentTest() : prefs_("-content"), writes_("-content-data") {
     Prefs::SetFolder(prefs_.Path());
     // Authoring operations (the mission generator) write into the first data root: a scratch
-    // folder here, read before the shipped data, so the repository is never touched.
+    // folder here, read before the shipped data, so the repository is never touched. The
+    // engine's scenes and templates come through the same roots.
     Resources::SetDataRoot(writes_.Path());
     Resources::AddDataRoot(RepositoryData());
     Resources::AddDataRoot(GeneratedData());
-    engine.AddDataRoot(GeneratedData().string());
     engine.SetHeadless(true);
     engine.AddSystem(std::make_unique<InputSystem>());
     engine.AddSystem(std::make_unique<PhysicsSystem>());
