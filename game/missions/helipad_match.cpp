@@ -1,6 +1,6 @@
 #include "game/missions/helipad_match.h"
 
-#include "engine/resources/resource_path.h"
+#include "engine/core/resource_path.h"
 #include "game/missions/mission.h"
 #include "game/state/mission_styles.h"
 
