@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile(root / "data" / "scenes" / "Start.json", R"({"objects": [{"name": "A"}]})");
     fuzz::WriteFile(root / "secret.json", R"({"objects": [{"name": "Outside"}]})");
     auto* e = new engine::Engine();
-    e->SetDataRoot((root / "data").string());
+    e->Files().SetDataRoot((root / "data").string());
     return e;
   }();
   fuzz::WriteFile(fuzz::Scratch("build_list") / "data" / "scenes" / "build_list.json",

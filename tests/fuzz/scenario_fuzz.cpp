@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!scenario) return 0;
   engine::CurrentInput().Reset();
   engine::Engine engine;
-  engine.SetDataRoot((fuzz::Scratch("scenario") / "data").string());
+  engine.Files().SetDataRoot((fuzz::Scratch("scenario") / "data").string());
   engine.AddSystem(std::make_unique<engine::InputSystem>());
   engine::GameObject* thing = engine.Scene().CreateObject("Thing");
   thing->AddComponent<fuzz::Everything>();

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::QuietLog();
   static engine::Engine* engine = [] {
     auto* e = new engine::Engine();
-    e->SetDataRoot(fuzz::Scratch("scene_file").string());
+    e->Files().SetDataRoot(fuzz::Scratch("scene_file").string());
     return e;
   }();
   const std::string_view text = fuzz::Text(data, size);
