@@ -130,11 +130,14 @@ void CharacterAnimator::ApplyPose() {
     armL = armR = -40;  // hands forward on the controls
     armSpread = 10;
   } else if (airborne) {
-    thighL = -35;
-    thighR = -15;
-    shinL = shinR = 45;
-    armL = armR = -20;
-    armSpread = 35;
+    // Knees drawn up and arms reaching forward for balance, close to the body: arms spread
+    // wide read as a T-pose from the chase camera behind.
+    thighL = -50;
+    thighR = -25;
+    shinL = 70;
+    shinR = 50;
+    armL = armR = -55;
+    armSpread = 12;
   } else {
     const float s = std::sin(phase_);
     thighL = -s * legSwing * forward;
