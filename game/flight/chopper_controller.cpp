@@ -6,6 +6,7 @@
 #include "game/flight/throttle_controller.h"
 #include "game/hud/hud_canvas_script.h"
 #include "game/missions/mission_controller.h"
+#include "game/state/control_settings.h"
 
 namespace game {
 
@@ -178,8 +179,9 @@ void ChopperController::EngineStep(float dt) {
   if (StickMode()) {
     // The stick acts as it is, on the ground too; its pitch term is per step, not per second.
     const engine::Vector3 knob = joystick ? joystick->newPos : engine::Vector3{0, 0, 0};
-    f = {0, 0, -knob.x / 3 * dt};
-    r = {knob.y / 150, 0, 0};
+    const ControlSettings& settings = ControlSettings::Current();  // inversion, sensitivity
+    f = {0, 0, -settings.ShapeRoll(knob.x, false) / 3 * dt};
+    r = {settings.ShapePitch(knob.y, false) / 150, 0, 0};
   } else {
     f = {0, 0, rollInput};
     r = {pitchInput, 0, 0};

@@ -70,11 +70,15 @@ void JoystickManche::FixedUpdate() {
     pitchHeld = engine::Input::GetAxisRaw("Pitch") != 0;
     yawHeld = engine::Input::GetAxisRaw("yaw") != 0;
     throttleHeld = engine::Input::GetAxisRaw("Throttle") != 0;
+    // The player's settings (pitch inversion, sensitivity) shape the commands before the
+    // assist, which then levels from what the player actually asked for.
+    manualX = ControlSettings::Current().ShapeRoll(manualX, false);
+    manualY = ControlSettings::Current().ShapePitch(manualY, false);
   } else if (usingAccelerometer) {
     const engine::Vector3 v = CalibrationManager::FixedAcceleration() * (dt * kTiltGain);
     accel = v;
-    manualY = v.y;
-    manualX = -v.x;
+    manualY = ControlSettings::Current().ShapePitch(v.y, true);
+    manualX = ControlSettings::Current().ShapeRoll(-v.x, true);
     axis = {-v.x, v.y};
     rollHeld = std::fabs(manualX) > kTiltHeld;
     pitchHeld = std::fabs(manualY) > kTiltHeld;
@@ -87,13 +91,8 @@ void JoystickManche::FixedUpdate() {
   if (std::fabs(manualX) < min) manualX = 0;
   if (std::fabs(manualZ) < min) manualZ = 0;
 
-  // The player's settings shape what reaches the helicopter (the stick's own values stay as
-  // they are): pitch inversion and stick or tilt sensitivity.
-  const ControlSettings& settings = ControlSettings::Current();
-  aircraft->inputAileron =
-      engine::Math::Clamp(settings.ShapeRoll(manualX, usingAccelerometer), -max, max);
-  aircraft->inputNose =
-      engine::Math::Clamp(settings.ShapePitch(manualY, usingAccelerometer), -max, max);
+  aircraft->inputAileron = manualX;
+  aircraft->inputNose = manualY;
   aircraft->inputRudder = manualZ;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
+#include "game/flight/attitude_assist.h"
 #include "game/menu/config_bindings.h"
 #include "game/menu/menu_controller.h"
 #include "game/state/control_settings.h"
@@ -59,6 +60,7 @@ void ConfigPanel::Describe(engine::Fields& f) {
   f.Field("musicBaseVolume", musicBaseVolume);
   f.Field("controlValue", controlValue);
   f.Field("invertValue", invertValue);
+  f.Field("assistValue", assistValue);
   f.Field("stickValue", stickValue);
   f.Field("tiltValue", tiltValue);
   f.Field("soundValue", soundValue);
@@ -73,6 +75,7 @@ void ConfigPanel::Describe(engine::Fields& f) {
   f.Method("Close", &ConfigPanel::Close);
   f.Method("ToggleControl", &ConfigPanel::ToggleControl);
   f.Method("ToggleInvertPitch", &ConfigPanel::ToggleInvertPitch);
+  f.Method("ToggleAssist", &ConfigPanel::ToggleAssist);
   f.Method("StickSensitivity", &ConfigPanel::StickSensitivity);
   f.Method("TiltSensitivity", &ConfigPanel::TiltSensitivity);
   f.Method("SoundVolume", &ConfigPanel::SoundVolume);
@@ -124,6 +127,11 @@ void ConfigPanel::ToggleInvertPitch() {
   s.Save();
   ControlSettings::Set(s);
   engine::Prefs::Save();
+  Refresh();
+}
+
+void ConfigPanel::ToggleAssist() {
+  AttitudeAssist::SetEnabled(!AttitudeAssist::Enabled());
   Refresh();
 }
 
@@ -223,6 +231,7 @@ void ConfigPanel::Refresh() {
   const ControlSettings& s = ControlSettings::Current();
   SetText(controlValue, engine::Prefs::GetInt(PrefKeys::kControl, 0) == 1 ? "STICK" : "TILT");
   SetText(invertValue, s.invertPitch ? "ON" : "OFF");
+  SetText(assistValue, AttitudeAssist::Enabled() ? "ON" : "OFF");
   SetText(stickValue, Factor(s.stickSensitivity));
   SetText(tiltValue, Factor(s.tiltSensitivity));
   SetText(soundValue, Percent(StoredVolume(PrefKeys::kSoundVolume, 1.0f)));

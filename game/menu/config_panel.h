@@ -1,9 +1,9 @@
 #pragma once
-// The menu's settings panel: control mode, pitch inversion, stick and tilt sensitivity, sound
-// and music volume, picture quality, and the keys and gamepad buttons of the flight actions.
-// Opened from the menu's gear button and closed by its own button or the back key (the scene's
-// DeviceBackButton); every change is stored and applied at once, the bindings in the player's
-// bindings file.
+// The menu's settings panel: control mode, pitch inversion, attitude assist, stick and tilt
+// sensitivity, sound and music volume, picture quality, and the keys and gamepad buttons of the
+// flight actions. Opened from the menu's gear button and closed by its own button or the back key
+// (the scene's DeviceBackButton); every change is stored and applied at once, the bindings in the
+// player's bindings file.
 #include <array>
 #include <vector>
 
@@ -23,8 +23,8 @@ class ConfigPanel : public engine::Component {
   engine::Ref<MenuController> menu;
   engine::Ref<engine::AudioSource> musicSource;  // the menu's music
   float musicBaseVolume = 0.2f;                  // its level at full music volume
-  engine::Ref<engine::ui::Text> controlValue, invertValue, stickValue, tiltValue, soundValue,
-      musicValue, qualityValue, hint;
+  engine::Ref<engine::ui::Text> controlValue, invertValue, assistValue, stickValue, tiltValue,
+      soundValue, musicValue, qualityValue, hint;
   std::vector<engine::Ref<engine::ui::Text>> keyLabels, padLabels;  // one per binding row
   int listeningRow = -1;  // the row waiting for a key or button, -1 none
   bool listeningPad = false;
@@ -36,6 +36,7 @@ class ConfigPanel : public engine::Component {
 
   void ToggleControl();
   void ToggleInvertPitch();
+  void ToggleAssist();              // the attitude assist of keys and gamepads
   void StickSensitivity(int step);  // +1 / -1: a tenth more or less
   void TiltSensitivity(int step);
   void SoundVolume(int step);

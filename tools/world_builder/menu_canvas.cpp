@@ -87,7 +87,7 @@ Json TitleBlock() {
   Json title = Widget("Title", Pair(0, 1), Pair(0, 1), Pair(0, 1), Pair(48, -28), Pair(720, 96));
   Words(title, "ROTORCITY", "sans_bold", 84, "UpperLeft");
   Json tagline = Widget("Tagline", Pair(0, 0), Pair(1, 0), Pair(0, 1), Pair(4, -2), Pair(0, 40));
-  Words(tagline, "HELICOPTER MISSIONS OVER THE BAY", "sans", 28, "UpperLeft", "#9fc4e8");
+  Words(tagline, "HELICOPTER MISSIONS OVER THE BAY", "sans_bold", 28, "UpperLeft", "#e8f1fa");
   AddChild(title, std::move(tagline));
   return title;
 }
@@ -105,9 +105,10 @@ Json HelicopterPlate() {
 
 Json HelicopterList(const std::vector<MenuHelicopter>& helicopters) {
   Json list =
-      Widget("Helicopters", Pair(0, 0.5), Pair(0, 0.5), Pair(0, 1), Pair(40, 320), Pair(380, 640));
-  Json header = Widget("Header", Pair(0, 1), Pair(1, 1), Pair(0, 1), Pair(6, 0), Pair(0, 48));
-  Words(header, "HELICOPTERS", "sans_bold", 32, "MiddleLeft", "#9fc4e8");
+      Widget("Helicopters", Pair(0, 0.5), Pair(0, 0.5), Pair(0, 1), Pair(30, 320), Pair(400, 536));
+  Picture(list, "ui/button", "#08121e8c", true, false);
+  Json header = Widget("Header", Pair(0, 1), Pair(1, 1), Pair(0, 1), Pair(18, -4), Pair(-24, 48));
+  Words(header, "HELICOPTERS", "sans_bold", 32, "MiddleLeft", "#ffffff");
   AddChild(list, std::move(header));
   // Listed by category, civil first, whatever their order in the flyable list.
   std::vector<const MenuHelicopter*> order;
@@ -117,7 +118,7 @@ Json HelicopterList(const std::vector<MenuHelicopter>& helicopters) {
   for (std::size_t i = 0; i < order.size(); ++i) {
     const MenuHelicopter& h = *order[i];
     Json button =
-        Widget(h.id, Pair(0, 1), Pair(1, 1), Pair(0, 1), Pair(0, -56 - 80.0 * i), Pair(0, 72));
+        Widget(h.id, Pair(0, 1), Pair(1, 1), Pair(0.5, 1), Pair(0, -56 - 80.0 * i), Pair(-20, 72));
     Picture(button, "ui/button", "#0f1d2ee0", true);
     Clicks(button, Json::array({Call("SelectHelicopter")}));
     Json stripe = Widget("Stripe", Pair(0, 0), Pair(0, 1), Pair(0, 0.5), Pair(8, 0), Pair(10, -20));
@@ -127,7 +128,7 @@ Json HelicopterList(const std::vector<MenuHelicopter>& helicopters) {
     Words(name, h.displayName, "sans_bold", 32, "MiddleLeft");
     AddChild(button, std::move(name));
     Json kind = Widget("Category", Pair(0, 0), Pair(1, 0), Pair(0, 0), Pair(32, 6), Pair(-40, 30));
-    Words(kind, h.category, "sans", 24, "MiddleLeft", "#9fc4e8");
+    Words(kind, h.category, "sans_bold", 24, "MiddleLeft", "#9fc4e8");
     AddChild(button, std::move(kind));
     AddChild(list, std::move(button));
   }

@@ -96,7 +96,7 @@ std::string LeftPath(const std::string& row) {
 }
 
 Json LeftColumn() {
-  Json left = Box("Left", Pair(0, 1), Pair(0, 1), Pair(60, -140), Pair(780, 660));
+  Json left = Box("Left", Pair(0, 1), Pair(0, 1), Pair(60, -140), Pair(780, 680));
   struct Row {
     const char* name;
     const char* caption;
@@ -105,6 +105,7 @@ Json LeftColumn() {
   };
   const Row rows[] = {{"Control", "CONTROL", "ToggleControl", false},
                       {"InvertPitch", "INVERT PITCH", "ToggleInvertPitch", false},
+                      {"Assist", "ATTITUDE ASSIST", "ToggleAssist", false},
                       {"StickSensitivity", "STICK SENSITIVITY", "StickSensitivity", true},
                       {"TiltSensitivity", "TILT SENSITIVITY", "TiltSensitivity", true},
                       {"SoundVolume", "SOUND VOLUME", "SoundVolume", true},
@@ -113,7 +114,7 @@ Json LeftColumn() {
   double y = 0;
   for (const Row& r : rows) {
     AddChild(left, SettingRow(r.name, r.caption, y, r.method, r.stepper));
-    y -= 92;
+    y -= 84;
   }
   return left;
 }
@@ -160,6 +161,7 @@ Json BuildMenuSettings() {
                       {"musicBaseVolume", 0.18},
                       {"controlValue", LeftPath("Control")},
                       {"invertValue", LeftPath("InvertPitch")},
+                      {"assistValue", LeftPath("Assist")},
                       {"stickValue", LeftPath("StickSensitivity")},
                       {"tiltValue", LeftPath("TiltSensitivity")},
                       {"soundValue", LeftPath("SoundVolume")},
@@ -189,9 +191,9 @@ Json BuildMenuSettings() {
            TextButton("Close", Pair(1440, -40), Pair(200, 80), "DONE", Call("Close"), "#f28c28"));
   AddChild(card, LeftColumn());
   AddChild(card, BindingColumn());
-  AddChild(card, TextButton("Reset", Pair(60, -800), Pair(380, 64), "DEFAULT KEYS",
+  AddChild(card, TextButton("Reset", Pair(60, -812), Pair(380, 64), "DEFAULT KEYS",
                             Call("ResetBindings")));
-  Json hint = Box("Hint", Pair(0, 1), Pair(0, 1), Pair(470, -800), Pair(1170, 64));
+  Json hint = Box("Hint", Pair(0, 1), Pair(0, 1), Pair(470, -812), Pair(1170, 64));
   AddChild(hint, Label("Label", "", 28, "MiddleLeft", "#9fc4e8"));
   AddChild(card, std::move(hint));
   AddChild(panel, std::move(card));
