@@ -1,7 +1,6 @@
 #include "game/cameras/camera_mini_map.h"
 
 #include "engine/ui/rect_transform.h"
-#include "game/hud/hud_field_access.h"
 #include "game/missions/mission_controller.h"
 
 namespace game {
@@ -32,9 +31,8 @@ bool CameraMiniMap::Step() {
   ++skipFrame;
   MissionController* missions = m.Get();
   if (!objectiveTransform && missions) {
-    const auto* objective = FieldOf<engine::Ref<engine::GameObject>>(missions, "objMissao0");
-    if (objective && *objective) {
-      objectiveTransform = &(*objective)->transform();
+    if (engine::GameObject* objective = missions->objMissao0.Get()) {
+      objectiveTransform = &objective->transform();
       const engine::Vector3 p = objectiveTransform->Position();
       if (point) point->SetAnchoredPosition(engine::Vector2{p.x, p.z} * kScale);
     }

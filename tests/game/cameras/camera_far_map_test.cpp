@@ -62,6 +62,19 @@ TEST_F(CameraTest, MiniMapFollowsTheHelicopterOnTwoFramesOfThree) {
   EXPECT_NEAR(turning->transform().LocalEulerAngles().z, 30, 1e-3);
   EXPECT_NEAR(compass->transform().LocalEulerAngles().z, 30, 1e-3);
 
+  // The objective's marker is placed once, when the objective first exists.
+  auto* point = Child(&image->gameObject(), "MapPoint")->AddComponent<ui::RectTransform>();
+  map->point = point;
+  GameObject* objective = Child(nullptr, "Objective", {400, 30, 900});
+  missions->objMissao0 = objective;
+  map->skipFrame = 0;
+  map->Step();
+  EXPECT_NEAR(point->anchoredPosition.x, 400 * game::CameraMiniMap::kScale, 1e-3);
+  EXPECT_NEAR(point->anchoredPosition.y, 900 * game::CameraMiniMap::kScale, 1e-3);
+  objective->transform().SetPosition({-700, 30, 100});
+  map->Step();
+  EXPECT_NEAR(point->anchoredPosition.x, 400 * game::CameraMiniMap::kScale, 1e-3);
+
   heli->transform().SetPosition({0, 50, 0});
   map->skipFrame = 2;  // the frame it skips: nothing moves
   map->Step();
