@@ -32,13 +32,14 @@ void BlobShadow::LateUpdate() {
   if (!from) return;
   const int layers = ~((1 << kIgnoreRaycastLayer) | (1 << kHelicopterLayer));
   engine::RaycastHit hit;
-  const engine::Vector3 origin = from->Position() + engine::Vector3{0, 1, 0};
+  // From just under the skids, clear of the pilot and anything else aboard.
+  const engine::Vector3 origin = from->Position() - engine::Vector3{0, 0.05f, 0};
   if (!engine::Physics::Raycast(origin, {0, -1, 0}, hit, reach, layers)) {
     transform().SetLocalScale({0, 0, 0});
     return;
   }
   // The shadow fades out in size as the helicopter climbs away from the ground.
-  const float height = std::max(0.0f, hit.distance - 1);
+  const float height = hit.distance;
   const float shrink = std::clamp(1 - height / reach, 0.15f, 1.0f);
   transform().SetLocalScale(restScale_ * shrink);
   transform().SetPosition(hit.point + engine::Vector3{0, lift, 0});

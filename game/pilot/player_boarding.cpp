@@ -110,6 +110,7 @@ void PlayerInteraction::Entering() {
     // Boarding by key or by a revive shows the same pair as the HUD's own button.
     PilotLinks::ShowEnterExit(*missions, true);
     Show(missions->arrowInGameImg, true);
+    if (missions->setaPointToMission) missions->setaPointToMission->getHelicopterAndPad();
     HudCanvasScript* hud = missions->hudCanvasScript.Get();
     if (engine::Prefs::GetInt(PrefKeys::kControl, 0) != 0) {
       if (hud) Show(hud->Manche, true);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: the game opens an X window, renders, and real X key events (sent
-# with xdotool, as a player's keyboard would) make the helicopter climb. Exits 77 (skipped, with
+# with xdotool, as a player's keyboard would) make the helicopter climb, or with a fourth
+# argument ("SECONDS:KEY ...") press the keys of that schedule. Exits 77 (skipped, with
 # the reason) where no X server can run here.
 set -u
 app="$1"
@@ -51,14 +52,28 @@ if [ -z "$wid" ]; then
   echo "FAILED: the game window never appeared"; cat game.log; exit 1
 fi
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
-# Full throttle on the keyboard once the engine has had time to start; held until the game ends.
-(
-  sleep 8
-  while kill -0 "$game" 2>/dev/null; do
-    xdotool windowfocus "$wid" keydown shift 2>/dev/null
-    sleep 0.5
-  done
-) &
+if [ -n "${4:-}" ]; then
+  # A key schedule, "SECONDS:KEY ...": each key pressed once, that many whole seconds after the
+  # window opened.
+  (
+    elapsed=0
+    for entry in $4; do
+      at="${entry%%:*}"
+      key="${entry#*:}"
+      [ "$at" -gt "$elapsed" ] && sleep $((at - elapsed)) && elapsed=$at
+      xdotool windowfocus "$wid" key "$key" 2>/dev/null
+    done
+  ) &
+else
+  # Full throttle on the keyboard once the engine has had time to start; held until the game ends.
+  (
+    sleep 8
+    while kill -0 "$game" 2>/dev/null; do
+      xdotool windowfocus "$wid" keydown shift 2>/dev/null
+      sleep 0.5
+    done
+  ) &
+fi
 keys=$!
 wait "$game"
 code=$?

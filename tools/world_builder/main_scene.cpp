@@ -98,21 +98,26 @@ Json HelpCard() {
 Json GuidanceArrow() {
   Json arrow = Empty("GuidanceArrow", {0, 20000, 0});
   arrow["active"] = false;
-  Json view = Empty("ArrowView", {0, 4.5, -8});
-  view["rotation"] = Json::array({28, 0, 0});
+  // Seen from above and behind, so the flat arrow reads as a direction on the screen.
+  Json view = Empty("ArrowView", {0, 8.5, -5.2});
+  view["rotation"] = Json::array({58, 0, 0});
   AddComponent(view, {{"type", "Camera"},
-                      {"fieldOfView", 38},
+                      {"fieldOfView", 40},
                       {"nearClipPlane", 1},
                       {"farClipPlane", 40},
                       {"depth", 5},
                       {"clearFlags", "Depth"},
-                      {"rect", Json::array({0.41, 0.74, 0.18, 0.24})}});
+                      {"rect", Json::array({0.42, 0.76, 0.16, 0.22})}});
   AddChild(arrow, std::move(view));
   Json pointer = Empty("Arrow");
   AddComponent(pointer, {{"type", "SetaPointToMission"}});
-  Json arrowShape = Shape("ArrowInGame", "Cone", {0, 0, 0.6}, {2, 4, 2}, "world_arrow");
-  arrowShape["rotation"] = Json::array({90, 0, 0});
-  AddChild(pointer, std::move(arrowShape));
+  // The head takes the arrow's colour (objective or helipad); the shaft stays white.
+  Json picture = Empty("ArrowInGame");
+  Json head = Shape("Head", "Cone", {0, 0, 1.3}, {2.6, 2.4, 0.6}, "world_arrow");
+  head["rotation"] = Json::array({90, 0, 0});
+  AddChild(picture, std::move(head));
+  AddChild(picture, Shape("Shaft", "Cube", {0, 0, -0.9}, {1, 0.35, 2.6}, "world_helipad_mark"));
+  AddChild(pointer, std::move(picture));
   AddChild(arrow, std::move(pointer));
   return arrow;
 }
