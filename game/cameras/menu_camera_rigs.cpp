@@ -112,6 +112,8 @@ void CameraManagerMenu::Describe(engine::Fields& f) {
   f.Field("firstPosition", firstPosition);
   f.Field("ctd", ctd);
   f.Method("change", &CameraManagerMenu::change);
+  f.Method("Pause", &CameraManagerMenu::Pause);
+  f.Method("Resume", &CameraManagerMenu::Resume);
 }
 
 void CameraManagerMenu::Start() {
@@ -120,6 +122,20 @@ void CameraManagerMenu::Start() {
     cameras.push_back(rig);
   if (helicopterMenu) firstPosition = helicopterMenu->transform().Position();
   InvokeRepeating("change", 0.01f, static_cast<float>(engine::Random::Range(6, 10)));
+}
+
+void CameraManagerMenu::Pause() {
+  CancelInvoke("change");
+  for (auto& rig : cameras)
+    if (rig) rig->disable();
+}
+
+void CameraManagerMenu::Resume() {
+  CancelInvoke("change");
+  for (auto& rig : cameras)
+    if (rig && rig->idCamera == 0) rig->enable();
+  InvokeRepeating("change", static_cast<float>(engine::Random::Range(6, 10)),
+                  static_cast<float>(engine::Random::Range(6, 10)));
 }
 
 void CameraManagerMenu::change() {

@@ -55,6 +55,9 @@ class CameraManagerMenu : public engine::Component {
 
   void Describe(engine::Fields& f) override;
   void change();
+  // Stops passing the camera round (the showcase shot has it), and starts again with rig 0.
+  void Pause();
+  void Resume();
 
  protected:
   void Start() override;

@@ -94,6 +94,7 @@ void MenuController::Describe(engine::Fields& f) {
   f.Method("HideClick", &MenuController::HideClick);
   f.Method("SelectHelicopter", &MenuController::SelectHelicopter);
   f.Method("ScrollMissionStrip", &MenuController::ScrollMissionStrip);
+  f.Method("ToggleShowcase", &MenuController::ToggleShowcase);
   f.Method("criar", &MenuController::criar);
   f.Method("GetLastHelicopter", &MenuController::GetLastHelicopter);
   f.Method("killHelicopters", &MenuController::killHelicopters);

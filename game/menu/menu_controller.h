@@ -103,6 +103,9 @@ class MenuController : public engine::Component {
   void HideClick(bool down);
   void SelectHelicopter(engine::ui::Button* button);
   void ScrollMissionStrip(int direction);  // one card left (-1) or right (+1)
+  // The showroom's fly-by shot in place of the drifting cameras, and back.
+  void ToggleShowcase();
+  bool ShowcaseRunning() const;
 
   // The helicopter showroom.
   void criar();

@@ -301,6 +301,7 @@ void MenuController::Gamestart() {
                       " is locked");
     return;
   }
+  if (ShowcaseRunning()) ToggleShowcase();  // the deck and its cameras wait for the return
   std::string error;
   const std::string style = freeFly ? std::string(kFreeFlyStyle) : StyleId();
   const int index = freeFly ? helipadId : idMission;

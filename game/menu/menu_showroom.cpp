@@ -3,7 +3,9 @@
 #include "engine/prefs/prefs.h"
 #include "engine/tween/tween.h"
 #include "game/aircraft/aircraft_info_helicopter.h"
+#include "game/cameras/cinematic_manager.h"
 #include "game/cameras/cinematics.h"
+#include "game/cameras/menu_camera_rigs.h"
 #include "game/menu/helicopter_menu_generator.h"
 #include "game/menu/menu_controller.h"
 #include "game/missions/mission_controller.h"
@@ -78,6 +80,34 @@ void MenuController::ShowHelicopterTitle() {
   for (char& c : title)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   helicopterTitle->SetText(title);
+}
+
+bool MenuController::ShowcaseRunning() const {
+  auto* showcase = engine::FindObjectOfType<CinematicManager>(true);
+  return showcase && showcase->IsEnabled();
+}
+
+void MenuController::ToggleShowcase() {
+  auto* showcase = engine::FindObjectOfType<CinematicManager>(true);
+  auto* rigs = engine::FindObjectOfType<CameraManagerMenu>(true);
+  if (!showcase) return;
+  if (!showcase->IsEnabled()) {
+    if (rigs) rigs->Pause();
+    showcase->SetEnabled(true);
+    if (showcase->HasStarted()) showcase->StartAnimation();
+    return;
+  }
+  showcase->SetEnabled(false);
+  // The carrier and the helicopter's pivot go back onto the deck.
+  if (showcase->mainObject) {
+    showcase->mainObject->SetLocalPosition({0, 0, 0});
+    showcase->mainObject->SetLocalRotation(engine::Quat::Identity());
+  }
+  if (showcase->_helicopter) {
+    showcase->_helicopter->SetLocalPosition({0, 0, 0});
+    showcase->_helicopter->SetLocalRotation(engine::Quat::Identity());
+  }
+  if (rigs) rigs->Resume();
 }
 
 void MenuController::killHelicopters() {

@@ -100,6 +100,14 @@ Json HelicopterPlate() {
   Json name = Fill("Name");
   Words(name, "", "sans_bold", 58);
   AddChild(plate, std::move(name));
+  Json showcase =
+      Widget("BtnShowcase", Pair(1, 0.5), Pair(1, 0.5), Pair(0, 0.5), Pair(16, 0), Pair(110, 110));
+  Picture(showcase, "ui/button", "#0b1624b0", true);
+  Clicks(showcase, Json::array({Call("ToggleShowcase")}));
+  Json lens = At("Icon", 0.5, 0.5, 0, 0, 76, 76);
+  Picture(lens, "menu/mode_6", "#ffffff", false, false);
+  AddChild(showcase, std::move(lens));
+  AddChild(plate, std::move(showcase));
   return plate;
 }
 

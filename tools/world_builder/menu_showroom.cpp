@@ -42,6 +42,14 @@ Json BuildShowroom() {
   AddComponent(carrier, {{"type", "Cinematics"},
                          {"main", "HelicopterMenu/Carrier"},
                          {"gameCamera", "MenuCameras/Rig0/MenuCamera"}});
+  // The fly-by showcase, switched on from the menu in place of the drifting cameras.
+  AddComponent(carrier, {{"type", "CinematicManager"},
+                         {"enabled", false},
+                         {"mainObject", "HelicopterMenu/Carrier"},
+                         {"menuCamera", "MenuCameras/Rig0/MenuCamera"},
+                         {"locationIndex", 0},
+                         {"locations", Json::array({{{"initialPosition", "HelicopterMenu"},
+                                                     {"animationType", "TakeOne"}}})}});
   Json pivot = Empty("Pivot");
   AddComponent(pivot, {{"type", "RotateNode"}, {"axisSpeed", Json::array({0, 9, 0})}});
   AddChild(carrier, std::move(pivot));

@@ -2,6 +2,7 @@
 // curves, the drifting camera rigs and the display spin of the "ufo".
 #include <numeric>
 
+#include "game/cameras/cinematic_manager.h"
 #include "game/cameras/cinematics.h"
 #include "game/cameras/menu_camera_rigs.h"
 #include "game/menu/helicopter_menu_generator.h"
@@ -74,6 +75,18 @@ TEST_F(CinematicsTest, WithoutAHelicopterNoClipRuns) {
   Frames(4);
   EXPECT_FALSE(player->Running);
   EXPECT_EQ(player->animationIndex, 1) << "a clip is set up every frame: 1, 2, 0, 1";
+}
+
+TEST_F(CinematicsTest, AShowcaseWithoutLocationsPlaysNothingAndSaysSoOnce) {
+  GameObject* carrier = engine.Scene().CreateObject("Carrier");
+  GameObject* heli = engine.Scene().CreateObject("Heli", &carrier->transform());
+  heli->transform().SetLocalPosition({0, 5, 0});
+  auto* showcase = carrier->AddComponent<game::CinematicManager>();
+  showcase->mainObject = &carrier->transform();
+  Frames(30);
+  EXPECT_FALSE(showcase->running);
+  EXPECT_EQ(Log::Count("No location inserted"), 1);
+  EXPECT_FLOAT_EQ(heli->transform().Position().y, 5) << "nothing moves";
 }
 
 TEST(MenuCameras, TheDriftListSumsToZeroAndTheWalkTurnsAtBothEnds) {
