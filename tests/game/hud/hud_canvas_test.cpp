@@ -172,5 +172,20 @@ TEST_F(CanvasTest, TheLandingGlideLevelsTheHelicopterAndNeverLeavesItHanging) {
   }
 }
 
+TEST_F(CanvasTest, TheLandingGlideEndsOnTheMarkerAndHandsTheBodyBack) {
+  GameObject* marker = Child(nullptr, "HelipadSign(Clone)");
+  marker->transform().SetPosition({3, 15, -2});
+  missions->objMissao0 = marker;
+  chopper->isLanded = false;  // a kinematic body touches nothing: only the arrival ends it
+  hud->AutoLanding();
+  Frames(10);
+  EXPECT_TRUE(hud->IsInvoking("Landing"));
+  EXPECT_TRUE(body->IsKinematic());
+  Frames(100);
+  EXPECT_FALSE(hud->IsInvoking("Landing"));
+  EXPECT_FALSE(body->IsKinematic());
+  EXPECT_LT(Vec::Distance(heli->transform().Position(), marker->transform().Position()), 0.11f);
+}
+
 }  // namespace
 }  // namespace hudtest
