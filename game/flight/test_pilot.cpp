@@ -129,6 +129,24 @@ float TestPilot::TransitSpeedGate() const {
   return engine::Math::Clamp01((state_.position.y - roof - kGateClearance) / kGateRamp);
 }
 
+std::string TestPilot::Doing() const {
+  const float away = Horizontal(state_.position, target_);
+  switch (phase_) {
+    case Phase::Engine:
+      return "waiting for the engine to reach idle";
+    case Phase::Transit:
+    case Phase::Approach:
+      return "on the way, " + Metres(away) + " to go at " + Metres(state_.position.y) + " high";
+    case Phase::Hover:
+      return "hovering, " + Metres(away) + " off the point";
+    case Phase::Descend:
+    case Phase::Settle:
+      return "coming down at " + Metres(state_.position.y) + " high, " + Metres(away) +
+             " off the point";
+  }
+  return "";
+}
+
 PilotStatus TestPilot::GiveUp(const std::string& reason) {
   outcome_ = reason;
   Release();
@@ -202,7 +220,7 @@ PilotStatus TestPilot::Fly(float dt) {
                                        flight_.hover.value_or(0) + (flight_.land ? 60 : 0);
   }
   if (flown_ > limit_)
-    return GiveUp("timeout: " + std::to_string(static_cast<int>(limit_)) + " s went by");
+    return GiveUp("timeout: " + std::to_string(static_cast<int>(limit_)) + " s went by " + Doing());
   if (CheckTrouble()) return PilotStatus::GaveUp;
   return Steer(dt);
 }

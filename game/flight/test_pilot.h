@@ -67,6 +67,7 @@ class TestPilot {
   bool CheckTrouble();
   PilotStatus Steer(float dt);
   PilotStatus GiveUp(const std::string& reason);
+  std::string Doing() const;  // what the flight was doing, for a timeout's reason
   PilotStatus Finish(const std::string& outcome);
   float TransitSpeedGate() const;
   void Feed(const FlightCommand& command, float dt);

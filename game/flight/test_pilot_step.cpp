@@ -14,7 +14,7 @@ namespace {
 using engine::Json;
 
 Json Where(const engine::Vector3& p) {
-  auto round = [](float v) { return std::round(v * 10) / 10; };
+  auto round = [](double v) { return std::round(v * 10) / 10; };
   return Json::array({round(p.x), round(p.y), round(p.z)});
 }
 
@@ -101,7 +101,7 @@ engine::StepPoll FlyStep(const Json& v, const Json& step, engine::ScenarioContex
     }
     ctx->Emit({{"step", ctx->StepIndex()},
                {"fly", {{"gaveUp", pilot->Outcome()}, {"at", at}, {"time", seconds}}}});
-    ctx->Fail("fly gave up at " + at.dump() + " after " + std::to_string(seconds) +
+    ctx->Fail("fly gave up at " + at.dump() + " after " + Json(seconds).dump() +
               " s: " + pilot->Outcome());
     return engine::StepStatus::Failed;
   };
