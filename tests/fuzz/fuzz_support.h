@@ -29,16 +29,24 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// A folder under the temporary folder named for the target and this process, made empty once.
+// A folder under the temporary folder named for the target and this process, made empty once
+// and removed when the process ends, so corpus replays in the test run leave nothing behind.
 inline const std::filesystem::path& Scratch(std::string_view target) {
-  static const std::filesystem::path folder = [target] {
+  struct Folder {
+    std::filesystem::path path;
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const Folder folder = [target] {
     const auto path = std::filesystem::temp_directory_path() /
                       ("rc_fuzz_" + std::string(target) + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
-    return path;
+    return Folder{path};
   }();
-  return folder;
+  return folder.path;
 }
 
 inline void WriteFile(const std::filesystem::path& path, std::string_view text) {
