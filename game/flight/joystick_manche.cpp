@@ -8,6 +8,7 @@
 #include "game/flight/chopper_controller.h"
 #include "game/flight/device_info.h"
 #include "game/flight/helicopter.h"
+#include "game/flight/joystick.h"
 #include "game/hud/hud_auto_pilot.h"
 #include "game/hud/hud_canvas_script.h"
 #include "game/missions/mission_controller.h"
@@ -101,9 +102,17 @@ void JoystickManche::ApplyPilotAids(bool rollHeld, bool pitchHeld, bool yawHeld,
   // Only the helicopter being flown: a parked one keeps its handler too.
   engine::GameObject& helicopter = aircraft->gameObject();
   if (!missionController || missionController->HelicopterInGame.Get() != &helicopter) return;
-  if (missionController->joystickenabled) return;  // the flight model reads the stick itself
   HudCanvasScript* hud = missionController->hudCanvasScript.Get();
   if (!autopilot_ && hud) autopilot_ = hud->gameObject().GetComponentInChildren<HUDAutoPilot>(true);
+  if (missionController->joystickenabled) {
+    // The flight model reads the on-screen stick itself: the autopilot moves its knob, as a
+    // finger would, and the assist has no part.
+    if (autopilot_ && autopilot_->engaged)
+      FlyTheStick(yawHeld || throttleHeld, dt);
+    else
+      stickSet_ = false;
+    return;
+  }
   if (autopilot_ && autopilot_->engaged) {
     if (rollHeld || pitchHeld || yawHeld || throttleHeld)
       autopilot_->Disengage();
@@ -116,6 +125,33 @@ void JoystickManche::ApplyPilotAids(bool rollHeld, bool pitchHeld, bool yawHeld,
       chopper ? chopper->yawHurricane + chopper->yawRudderTrim + chopper->yawFuelBalance : 0;
   AttitudeAssist::Apply(helicopter.transform().Rotation(), bias, rollHeld, pitchHeld, manualX,
                         manualY);
+}
+
+void JoystickManche::FlyTheStick(bool handsOnKeys, float dt) {
+  const ChopperController* chopper = aircraft->chopper.Get();
+  Joystick* stick = chopper ? chopper->joystick.Get() : nullptr;
+  if (!stick) {
+    autopilot_->Disengage();
+    return;
+  }
+  // The knob eases home between steps when no finger holds it; anything else moving it is the
+  // player's hand.
+  const engine::Vector3 knob = stick->newPos;
+  const bool moved =
+      stickSet_ && glm::length(knob - stickKnob_) > 0.25f * glm::length(stickKnob_) + 2;
+  float roll = 0, pitch = 0;
+  if (handsOnKeys || moved || !autopilot_->Fly(aircraft->gameObject(), dt, roll, pitch, manualZ)) {
+    autopilot_->Disengage();
+    stickSet_ = false;
+    return;
+  }
+  // The flight model turns by -knob.x / 3 * dt of roll and knob.y / 150 of pitch per step.
+  const float range = static_cast<float>(stick->MovementRange);
+  const float perRoll = dt > 0 ? 3 / dt : 0;
+  stickKnob_ = {engine::Math::Clamp(-roll * perRoll, -range, range),
+                engine::Math::Clamp(pitch * 150, -range, range), 0};
+  stick->newPos = stickKnob_;
+  stickSet_ = true;
 }
 
 }  // namespace game

@@ -52,7 +52,12 @@ class JoystickManche : public JoystickController {
   // Between the player's hands and the helicopter: the engaged autopilot flies instead (and
   // any input of the player's lets go of it), else the attitude assist when it is on.
   void ApplyPilotAids(bool rollHeld, bool pitchHeld, bool yawHeld, bool throttleHeld, float dt);
+  // In stick mode the engaged autopilot moves the on-screen stick's knob; keys or a hand on
+  // the stick let go of it.
+  void FlyTheStick(bool handsOnKeys, float dt);
   engine::Ref<HUDAutoPilot> autopilot_;
+  engine::Vector3 stickKnob_{0, 0, 0};  // where the autopilot last put the knob
+  bool stickSet_ = false;
 };
 
 }  // namespace game

@@ -185,8 +185,8 @@ void HUDAutoPilot::Engage() {
   engine::GameObject* heli = missions ? missions->HelicopterInGame.Get() : nullptr;
   FlightState state;
   Airframe airframe;
-  if (!heli || missions->joystickenabled || !ReadFlight(*heli, state, airframe)) {
-    engine::Log::Info("autopilot: nothing to engage (no helicopter in flight, or stick mode)");
+  if (!heli || !ReadFlight(*heli, state, airframe)) {
+    engine::Log::Info("autopilot: nothing to engage (no helicopter in flight)");
     return;
   }
   // What was never dialled holds what the helicopter does now.

@@ -8,10 +8,10 @@
 // The engage toggle makes the targets fly: engaged, the flight director holds the heading
 // (deg), the altitude (m, as the altimeter reads), the airspeed (in the airspeed indicator's
 // readout) and climbs or descends to the altitude at the vertical speed (ft/min; 0 leaves the
-// rate to the director). It flies through the stick-and-tilt handler's commands and the HUD
-// throttle lever, as a player would; any key, stick or lever input of the player's lets go of
-// it with a chime. A target never dialled (still 0) is taken from the flight at the moment of
-// engaging, so engaging holds what the helicopter does.
+// rate to the director). It flies through the stick-and-tilt handler's commands (in stick mode
+// by moving the on-screen stick's knob) and the HUD throttle lever, as a player would; any key,
+// stick or lever input of the player's lets go of it with a chime. A target never dialled (still 0)
+// is taken from the flight at the moment of engaging, so engaging holds what the helicopter does.
 #include <cstdint>
 
 #include "game/flight/flight_director.h"
@@ -49,8 +49,7 @@ class HUDAutoPilot final : public HUDScript {
   void stopUpdate();
   // Bound to the engage toggle.
   void toggleEngage();
-  // Engages (only with a helicopter in flight, and not in stick mode, where the flight model
-  // reads the on-screen stick itself); Disengage lets go with the chime.
+  // Engages (only with a helicopter in flight); Disengage lets go with the chime.
   void Engage();
   void Disengage();
   // One physics step of the engaged autopilot on `helicopter`: its roll, pitch and yaw
