@@ -17,7 +17,6 @@
 #include "engine/physics/physics_system.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/render_system.h"
-#include "engine/resources/resources.h"
 #include "engine/scenario/scenario_runner.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
@@ -42,11 +41,9 @@ class ViewedFlight {
         std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
     const std::string data = EnvOr("ROTORCITY_ROOT", source.string()) + "/data";
     const std::string generated = EnvOr("ROTORCITY_GENERATED_DATA", (build / "generated").string());
-    engine.SetDataRoot(data);
-    engine.AddDataRoot(generated);
-    engine::Resources::SetDataRoot(data);
-    engine::Resources::AddDataRoot(generated);
-    engine::Resources::SetAssetsPath(EnvOr("ROTORCITY_ASSETS", (build / "assets").string()));
+    engine.Files().SetDataRoot(data);
+    engine.Files().AddDataRoot(generated);
+    engine.Files().SetAssetsFolder(EnvOr("ROTORCITY_ASSETS", (build / "assets").string()));
     prefsFolder = std::filesystem::temp_directory_path() /
                   ("rotorcity-bench-views-" + std::to_string(::getpid()));
     engine::Prefs::SetFolder(prefsFolder);
