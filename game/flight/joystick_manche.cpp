@@ -104,6 +104,9 @@ void JoystickManche::ApplyPilotAids(bool rollHeld, bool pitchHeld, bool yawHeld,
   if (!missionController || missionController->HelicopterInGame.Get() != &helicopter) return;
   HudCanvasScript* hud = missionController->hudCanvasScript.Get();
   if (!autopilot_ && hud) autopilot_ = hud->gameObject().GetComponentInChildren<HUDAutoPilot>(true);
+  // With the pilot out of the seat the flight model is off: the autopilot lets go too.
+  const ChopperController* flying = aircraft->chopper.Get();
+  if (autopilot_ && autopilot_->engaged && flying && !flying->IsEnabled()) autopilot_->Disengage();
   if (missionController->joystickenabled) {
     // The flight model reads the on-screen stick itself: the autopilot moves its knob, as a
     // finger would, and the assist has no part.
