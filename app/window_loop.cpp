@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <SDL2/SDL.h>
 
 #include "app/app_setup.h"
+#include "app/frame_time_readout.h"
 #include "app/play_console.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_file.h"
@@ -59,6 +61,11 @@ int RunWindow(std::vector<std::string> args) {
   std::string scenarioPath;
   for (std::size_t i = 0; i + 1 < args.size(); ++i)
     if (args[i] == "--scenario") scenarioPath = args[i + 1];
+  // --frame-log (or ROTORCITY_FRAME_LOG=1) logs the average frame time every ten seconds.
+  const char* frameLogEnv = std::getenv("ROTORCITY_FRAME_LOG");
+  bool frameLog = frameLogEnv && *frameLogEnv && std::string(frameLogEnv) != "0";
+  for (const std::string& a : args)
+    if (a == "--frame-log") frameLog = true;
   engine::Json scenario;
   if (!scenarioPath.empty()) {
     scenario = ReadScenario(scenarioPath);
@@ -99,12 +106,15 @@ int RunWindow(std::vector<std::string> args) {
   feeder.OpenDevices();
 
   bool running = true;
+  FrameTimeReadout readout(frameLog ? 10.0 : 0.0);
   auto pumpEvents = [&] {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (feeder.Feed(event)) {
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
-          window->ToggleFullscreen();
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+          if (event.key.keysym.sym == SDLK_F11) window->ToggleFullscreen();
+          if (event.key.keysym.sym == SDLK_F3) readout.Toggle();
+        }
         continue;
       }
       if (event.type == SDL_QUIT) running = false;
@@ -116,34 +126,52 @@ int RunWindow(std::vector<std::string> args) {
   };
   using Clock = std::chrono::steady_clock;
   // Frames are paced to the game's target rate (vsync alone fails under Xvfb and on some
-  // drivers), and the screen saver stays off while the game asks for it.
-  auto pace = [&](Clock::time_point frameStart) {
+  // drivers), and the screen saver stays off while the game asks for it. Each frame waits for
+  // its own start on a steady beat rather than for a period after the last one ended, so the
+  // sleeps' overshoot does not pile up into a lower rate; a frame that ran late starts the beat
+  // again rather than rushing the frames after it.
+  Clock::time_point beat = Clock::now();
+  auto pace = [&] {
     if (toolkit::ScreenNeverSleeps()) SDL_DisableScreenSaver();
-    const auto minFrame =
-        std::chrono::microseconds(1'000'000 / std::max(1, toolkit::TargetFrameRate()));
-    auto spent = Clock::now() - frameStart;
-    if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / std::max(1, toolkit::TargetFrameRate())));
+    beat += period;
+    const auto now = Clock::now();
+    if (now > beat + period)
+      beat = now;
+    else if (now < beat)
+      std::this_thread::sleep_until(beat);
+  };
+  Clock::time_point lastStart = Clock::now();
+  auto frameDone = [&](Clock::time_point start) {
+    readout.FrameDone(engine, std::chrono::duration<double>(start - lastStart).count(),
+                      render->LastFrameMilliseconds());
+    lastStart = start;
   };
 
   int code = 0;
   if (!scenarioPath.empty()) {
     code = engine::RunScenario(scenario, engine, std::cout, options.dt, [&] {
       auto start = Clock::now();
+      frameDone(start);
       pumpEvents();
       engine.Frame(options.dt);
-      pace(start);
+      pace();
     });
   } else {
     if (!engine.Scenes().BuildList().empty())
       engine.Scenes().LoadSceneNow(engine.Scenes().BuildList().front());
     auto last = Clock::now();
+    beat = last;
+    lastStart = last;
     while (running && !g_interrupted && !engine.QuitRequested()) {
-      pumpEvents();
       auto now = Clock::now();
+      frameDone(now);
+      pumpEvents();
       double dt = std::chrono::duration<double>(now - last).count();
       last = now;
       engine.Frame(dt);
-      pace(now);
+      pace();
     }
   }
   ShutDownEngine(engine);

@@ -34,6 +34,9 @@ class Component : public Object {
   ~Component() override;
 
   virtual const char* TypeName() const = 0;
+  // One address per type that declares itself with RC_COMPONENT (the same in every file), so
+  // finding a component of an exact type is a comparison of two pointers.
+  virtual const void* TypeKey() const { return nullptr; }
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
@@ -137,6 +140,13 @@ CoroutineHandle StartRoutineFor(Component* owner, Coroutine&& routine);
   }                                               \
   const char* TypeName() const override {         \
     return #Type;                                 \
+  }                                               \
+  static const void* StaticTypeKey() {            \
+    static const char key = 0;                    \
+    return &key;                                  \
+  }                                               \
+  const void* TypeKey() const override {          \
+    return StaticTypeKey();                       \
   }
 
 #define RC_REGISTER_COMPONENT(Type)                                                                \

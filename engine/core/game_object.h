@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -53,11 +52,12 @@ class GameObject final : public Object {
   T* GetComponent() const {
     if constexpr (std::is_same_v<T, Transform>) {
       return transform_;
-    } else if constexpr (std::is_final_v<T>) {
-      // A final type is only ever the exact type: comparing type identities skips the walk of
-      // the class hierarchy a dynamic_cast makes (the UI asks this for every widget each frame).
+    } else if constexpr (std::is_final_v<T> && requires { T::StaticTypeKey(); }) {
+      // A final type is only ever the exact type: comparing type keys skips the walk of the
+      // class hierarchy a dynamic_cast makes (the UI asks this for every widget each frame).
+      const void* key = T::StaticTypeKey();
       for (const auto& c : components_)
-        if (typeid(*c) == typeid(T) && !c->destroying_) return static_cast<T*>(c.get());
+        if (c->TypeKey() == key && !c->destroying_) return static_cast<T*>(c.get());
       return nullptr;
     } else {
       for (const auto& c : components_)
@@ -66,6 +66,14 @@ class GameObject final : public Object {
     }
   }
   Component* GetComponent(std::string_view typeName) const;
+  // Calls fn(T*) for each live component of type T in order (the Transform first, when it is
+  // one), without building a list: for code that runs every frame.
+  template <class T, class Fn>
+  void ForEachComponent(Fn&& fn) const {
+    if constexpr (std::is_base_of_v<T, Transform>) fn(static_cast<T*>(transform_));
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_ && c.get() != transform_) fn(t);
+  }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;

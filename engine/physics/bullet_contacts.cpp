@@ -82,8 +82,15 @@ void WorldImpl::CollectContacts() {
     }
   }
 
-  // The same pair can come from more than one manifold: merge them.
-  std::stable_sort(currentPairs.begin(), currentPairs.end(), KeyLess);
+  // The same pair can come from more than one manifold: merge them. A step has few pairs: a
+  // stable insertion sort orders them without the buffer stable_sort allocates on each call.
+  if (currentPairs.size() <= 64) {
+    for (std::size_t i = 1; i < currentPairs.size(); ++i)
+      for (std::size_t j = i; j > 0 && KeyLess(currentPairs[j], currentPairs[j - 1]); --j)
+        std::swap(currentPairs[j], currentPairs[j - 1]);
+  } else {
+    std::stable_sort(currentPairs.begin(), currentPairs.end(), KeyLess);
+  }
   std::size_t out = 0;
   for (std::size_t i = 0; i < currentPairs.size(); ++i) {
     if (out > 0 && SameKey(currentPairs[out - 1], currentPairs[i])) {

@@ -82,11 +82,10 @@ void PhysicsSystem::DeliverSide(const physics::ContactEvent& e, bool trigger, bo
   std::vector<Ref<Component>> receivers;
   receivers.swap(receiverBuffer_);
   receivers.clear();
-  for (Component* c : self->gameObject().AllComponents())
-    receivers.emplace_back(c);
+  self->gameObject().ForEachComponent<Component>([&](Component* c) { receivers.emplace_back(c); });
   if (selfBody && &selfBody->gameObject() != &self->gameObject()) {
-    for (Component* c : selfBody->gameObject().AllComponents())
-      receivers.emplace_back(c);
+    selfBody->gameObject().ForEachComponent<Component>(
+        [&](Component* c) { receivers.emplace_back(c); });
   }
   for (const Ref<Component>& r : receivers) {
     if (!selfRef || !otherRef || !otherObject || (otherBody && !otherBodyRef)) break;

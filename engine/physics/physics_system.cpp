@@ -233,9 +233,11 @@ void PhysicsSystem::RemoveColliderFromWorld(Collider& c) {
 
 Rigidbody* PhysicsSystem::OwnerOf(const Collider& c) const {
   for (Transform* t = &c.transform(); t; t = t->Parent()) {
-    for (Rigidbody* b : t->gameObject().GetComponents<Rigidbody>()) {
-      if (b->system_ == this) return b;
-    }
+    Rigidbody* owner = nullptr;
+    t->gameObject().ForEachComponent<Rigidbody>([&](Rigidbody* b) {
+      if (!owner && b->system_ == this) owner = b;
+    });
+    if (owner) return owner;
   }
   return nullptr;
 }
@@ -396,9 +398,9 @@ void PhysicsSystem::SyncCollider(Collider& c) {
 
 void PhysicsSystem::SyncJoint(Joint& j) {
   Rigidbody* own = nullptr;
-  for (Rigidbody* b : j.gameObject().GetComponents<Rigidbody>()) {
+  j.gameObject().ForEachComponent<Rigidbody>([&](Rigidbody* b) {
     if (b->system_ == this) own = b;
-  }
+  });
   if (own && !own->body_.IsValid()) CreateBody(*own);
   if (!own || !own->body_.IsValid()) {
     if (!j.warnedNoBody_) {

@@ -177,6 +177,9 @@ class StateCache {
 class GlRenderer final : public Renderer {
  public:
   bool Init();
+  ~GlRenderer() override {
+    if (lastFrameDone_) glDeleteSync(lastFrameDone_);
+  }
   bool IsNull() const override { return false; }
   void BeginFrame(glm::ivec2 size, bool offscreen) override;
   void DrawCamera(const DrawList& list, const CameraView& camera, const Environment& env) override;
@@ -230,6 +233,8 @@ class GlRenderer final : public Renderer {
   };
   std::map<std::uint32_t, FlareQuery> flareQueries_;
   long long frameNumber_ = 0;
+  // The end of the last frame's commands: the next frame waits for it (see EndFrame).
+  GLsync lastFrameDone_ = nullptr;
   void TestFlareOcclusion(const DrawList& list, const std::vector<int>& visible,
                           const CameraView& camera, const glm::mat4& viewProj);
   void ForgetOldFlareQueries();
@@ -947,6 +952,14 @@ void GlRenderer::EndFrame() {
   usingOffscreen_ = false;
   // Offscreen frames have no swap to send the work off; queries would never complete.
   glFlush();
+  // At most one frame in flight: a software rasteriser (or an offscreen surface, which no swap
+  // paces) otherwise lets frames queue up behind it, and their commands fill memory without
+  // bound. The wait is for the frame before this one, so drawing still overlaps the next frame.
+  if (lastFrameDone_) {
+    glClientWaitSync(lastFrameDone_, GL_SYNC_FLUSH_COMMANDS_BIT, 2'000'000'000);
+    glDeleteSync(lastFrameDone_);
+  }
+  lastFrameDone_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace

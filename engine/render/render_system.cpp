@@ -164,8 +164,8 @@ void RenderSystem::BuildFrame() {
   }
 }
 
-render::Environment RenderSystem::FrameEnvironment() const {
-  render::Environment env = settings_;
+void RenderSystem::FrameEnvironment(render::Environment& env) const {
+  env = settings_;  // into last frame's, whose lists keep their room
   env.globals = &globals_;
   env.pointLights.clear();
   const Light* sun = nullptr;
@@ -192,16 +192,26 @@ render::Environment RenderSystem::FrameEnvironment() const {
     // With no directional light the scene is lit by the ambient light alone.
     env.sun.enabled = false;
   }
-  return env;
+}
+
+void RenderSystem::ActiveCameras(std::vector<Camera*>& out) const {
+  out.clear();
+  for (const Ref<Camera>& ref : cameras_)
+    if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled()) out.push_back(c);
+  // By depth, in the order they came to life among equals; a handful of cameras, sorted in
+  // place (stable_sort would allocate a buffer every frame).
+  for (std::size_t i = 1; i < out.size(); ++i)
+    for (std::size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j)
+      std::swap(out[j], out[j - 1]);
 }
 
 void RenderSystem::DrawFrame(glm::ivec2 size, bool offscreen, render::Image* capture) {
   BuildFrame();
-  std::vector<Camera*> cameras = Camera::AllCameras();
-  render::Environment env = FrameEnvironment();
+  ActiveCameras(frameCameras_);
+  FrameEnvironment(frameEnv_);
   renderer_->BeginFrame(size, offscreen);
-  for (Camera* cam : cameras)
-    renderer_->DrawCamera(list_, cam->View(), env);
+  for (Camera* cam : frameCameras_)
+    renderer_->DrawCamera(list_, cam->View(), frameEnv_);
   // A renderer that draws nothing needs no overlay: the passes' quads would be thrown away.
   if (!passes_.empty() && !renderer_->IsNull()) {
     overlay_.Clear();
@@ -217,8 +227,11 @@ void RenderSystem::DrawFrame(glm::ivec2 size, bool offscreen, render::Image* cap
 
 void RenderSystem::UpdateVisibility(const std::vector<std::uint32_t>& visibleIds) {
   // Renderers whose state changed, told after the frame so game code sees a finished frame.
-  std::vector<std::pair<Ref<Renderer>, bool>> changes;
-  std::vector<bool> seen(frameRenderers_.size(), false);
+  // Both lists are members, kept between frames so a frame allocates nothing for them.
+  std::vector<std::pair<Ref<Renderer>, bool>>& changes = visibilityChanges_;
+  changes.clear();
+  std::vector<bool>& seen = seen_;
+  seen.assign(frameRenderers_.size(), false);
   for (std::uint32_t id : visibleIds)
     if (id >= 1 && id <= frameRenderers_.size()) seen[id - 1] = true;
   for (std::size_t i = 0; i < frameRenderers_.size(); ++i) {
@@ -236,7 +249,10 @@ void RenderSystem::UpdateVisibility(const std::vector<std::uint32_t>& visibleIds
       changes.emplace_back(r, false);
     }
   }
-  for (auto& [ref, visible] : changes) {
+  // Handlers may change visibility again (and so this list): walk a copy when there is work.
+  if (changes.empty()) return;
+  const std::vector<std::pair<Ref<Renderer>, bool>> told = changes;
+  for (auto& [ref, visible] : told) {
     Renderer* r = ref.Get();
     if (!r) continue;
     for (Component* c : r->gameObject().AllComponents()) {

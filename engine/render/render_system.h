@@ -99,7 +99,9 @@ class RenderSystem final : public EngineSystem {
   };
   void StepParticles(float dt);
   void BuildFrame();
-  render::Environment FrameEnvironment() const;
+  void FrameEnvironment(render::Environment& env) const;
+  // Active, enabled cameras by depth.
+  void ActiveCameras(std::vector<Camera*>& out) const;
   void DrawFrame(glm::ivec2 size, bool offscreen, render::Image* capture);
   bool NeedsTarget(glm::ivec2 size) const;
   void UpdateVisibility(const std::vector<std::uint32_t>& visibleIds);
@@ -128,6 +130,10 @@ class RenderSystem final : public EngineSystem {
   render::DrawList list_;
   std::vector<Renderer*> frameRenderers_;
   render::OverlayList overlay_;
+  std::vector<Camera*> frameCameras_;
+  render::Environment frameEnv_;
+  std::vector<std::pair<Ref<Renderer>, bool>> visibilityChanges_;
+  std::vector<bool> seen_;
   render::FrameStats lastStats_;
   double lastFrameMs_ = 0.0;
 };

@@ -73,10 +73,10 @@ void CanvasWalk::Visit(Transform& t, const Matrix4& parentWorld, const UiRect& p
   if (const Canvas* nested = node.canvas.Get(); nested && !nested->IsEnabled()) return;
   rt->AdoptTransformMove();
   if (ContentSizeFitter* fit = Enabled(node.fitter)) {
-    const Vector2 before = rt->sizeDelta;
-    fit->Fit(*rt, parentRect, cache_);
-    // The parent's layout group has placed this rectangle by its old size already.
-    if (rt->sizeDelta != before) fitted_ = true;
+    // The parent's layout group has placed this rectangle by the size fitted last time: when
+    // the content asks for another, the group must place it again. (A group that drives the
+    // size itself writes its own size back each pass; that is no change of content.)
+    if (fit->Fit(*rt, parentRect, cache_)) fitted_ = true;
   }
   rect = rt->ApplyLayout(parentRect);
   // The fitter and layout may have moved it: the world matrix uses the position just written.

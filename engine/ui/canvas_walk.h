@@ -18,6 +18,7 @@ namespace engine::ui {
 class Canvas;
 class Graphic;
 class RectTransform;
+class SpriteLibrary;
 
 struct DrawEntry {
   Ref<Graphic> graphic;
@@ -37,6 +38,8 @@ class CanvasWalk {
   // Whether a content size fitter changed a size in this pass: the groups above it arranged
   // their children by the old size, and another pass settles them.
   bool SizesChanged() const { return fitted_; }
+  // The sprites that pictures and texts are measured by.
+  void SetSprites(SpriteLibrary* sprites) { cache_.SetSprites(sprites); }
   // Lays out one root canvas and lists its graphics. With `advanceFades` the graphics' colour
   // fades move on by the frame's time.
   void Walk(Canvas& root, Vector2 screen, bool advanceFades);

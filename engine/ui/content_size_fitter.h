@@ -32,12 +32,16 @@ class ContentSizeFitter final : public Component {
   }
 
   // Sets the size delta of `rect` so its size along each fitted axis is the content's, given the
-  // parent's rectangle.
-  void Fit(RectTransform& rect, const UiRect& parentRect, LayoutCache& cache);
+  // parent's rectangle. True when that differs from what the last fit wrote (or on the first).
+  bool Fit(RectTransform& rect, const UiRect& parentRect, LayoutCache& cache);
 
  protected:
   void Awake() override { InvalidateUiNode(gameObject()); }
   void OnDestroy() override { InvalidateUiNode(gameObject()); }
+
+ private:
+  Vector2 lastFit_{0, 0};
+  bool fitted_ = false;
 };
 
 }  // namespace engine::ui

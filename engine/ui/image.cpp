@@ -65,8 +65,9 @@ ImageShape Image::ShapeFor(const Sprite* s) const {
   return shape;
 }
 
-float Image::PreferredSize(int axis, LayoutCache&) {
-  const Sprite* s = SpriteInfo();
+float Image::PreferredSize(int axis, LayoutCache& cache) {
+  const Sprite* s =
+      sprite.empty() ? nullptr : (cache.Sprites() ? Resolve(*cache.Sprites()) : SpriteInfo());
   if (!s) return 0;
   if (type == ImageType::Sliced || type == ImageType::Tiled)
     return axis == 0 ? s->border.x + s->border.z : s->border.y + s->border.w;

@@ -41,7 +41,7 @@ class Image : public Graphic, public ILayoutElement {
   void PopulateMesh(MeshSink& sink, const UiRect& rect, SpriteLibrary& sprites) override;
 
   float MinSize(int, LayoutCache&) override { return 0; }
-  float PreferredSize(int axis, LayoutCache&) override;
+  float PreferredSize(int axis, LayoutCache& cache) override;
   float FlexibleSize(int, LayoutCache&) override { return -1; }
 
  private:

@@ -10,6 +10,7 @@ namespace engine::ui {
 
 class LayoutCache;
 class RectTransform;
+class SpriteLibrary;
 void InvalidateUiNode(GameObject& object);
 
 struct LayoutSizes {
@@ -68,6 +69,10 @@ class LayoutCache {
   LayoutSizes Sizes(RectTransform& rect, int axis);
   // Forgets every answer: the next pass asks the providers again.
   void Clear();
+  // The sprites and fonts the sizes of pictures and texts are measured by (null: the current
+  // UI system's).
+  SpriteLibrary* Sprites() const { return sprites_; }
+  void SetSprites(SpriteLibrary* sprites) { sprites_ = sprites; }
   // The current pass's number (never 0 once asked), for answers kept elsewhere.
   unsigned Pass() {
     if (pass_ == 0) Clear();
@@ -76,6 +81,7 @@ class LayoutCache {
 
  private:
   unsigned pass_ = 0;
+  SpriteLibrary* sprites_ = nullptr;
 };
 
 // Whether the object takes part in its parent's layout group.

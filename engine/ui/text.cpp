@@ -45,7 +45,15 @@ bool Text::Prepare(SpriteLibrary& sprites) {
 
 Vector2 Text::PreferredTextSize() {
   UiSystem* ui = UiSystem::Find();
-  if (!ui || !Prepare(ui->Sprites()) || font_->lineHeight <= 0) return {0, 0};
+  return ui ? PreferredTextSize(ui->Sprites()) : Vector2{0, 0};
+}
+
+float Text::PreferredSize(int axis, LayoutCache& cache) {
+  return (cache.Sprites() ? PreferredTextSize(*cache.Sprites()) : PreferredTextSize())[axis];
+}
+
+Vector2 Text::PreferredTextSize(SpriteLibrary& sprites) {
+  if (!Prepare(sprites) || font_->lineHeight <= 0) return {0, 0};
   const float scale = fontSize / float(font_->lineHeight);
   float width = 0;
   for (const Line& l : lines_)

@@ -28,10 +28,11 @@ class Text : public Graphic, public ILayoutElement {
 
   // Size of the text block in canvas units.
   Vector2 PreferredTextSize();
+  Vector2 PreferredTextSize(SpriteLibrary& sprites);
   void PopulateMesh(MeshSink& sink, const UiRect& rect, SpriteLibrary& sprites) override;
 
   float MinSize(int, LayoutCache&) override { return 0; }
-  float PreferredSize(int axis, LayoutCache&) override { return PreferredTextSize()[axis]; }
+  float PreferredSize(int axis, LayoutCache& cache) override;
   float FlexibleSize(int, LayoutCache&) override { return -1; }
 
  private:

@@ -42,7 +42,9 @@ class OverlaySink final : public MeshSink {
 
 UiSystem::UiSystem()
     : alive_(std::make_shared<UiSystem*>(this)),
-      pointers_([this](Vector2 p) { return walk_.Raycast(p); }) {}
+      pointers_([this](Vector2 p) { return walk_.Raycast(p); }) {
+  walk_.SetSprites(&sprites_);
+}
 
 UiSystem::~UiSystem() {
   *alive_ = nullptr;
@@ -164,6 +166,7 @@ void UiSystem::LayoutCanvas(Canvas& canvas) {
   Canvas* root = canvas.RootCanvas();
   if (!root || !root->IsActiveAndEnabled()) return;
   CanvasWalk once;
+  once.SetSprites(&sprites_);
   once.Begin();
   once.Walk(*root, screen_, false);
   once.Finish();
