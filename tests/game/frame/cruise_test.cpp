@@ -28,8 +28,8 @@ TEST(CruiseTest, TheBenchmarkFlightCruisesOverTheCityWithTheHudUp) {
   const engine::ui::UiSystem* ui = engine::ui::UiSystem::Find();
   ASSERT_NE(ui, nullptr);
   EXPECT_GT(ui->Walk().Entries().size(), 50u);
-  // A cruise makes nothing that lingers.
-  EXPECT_NEAR(double(game.Engine().Scene().ObjectCount()), double(objects), 5);
+  // A cruise makes nothing that lingers (effects of the start may have ended).
+  EXPECT_LE(game.Engine().Scene().ObjectCount(), objects + 5);
 }
 
 }  // namespace
