@@ -61,6 +61,10 @@ Json BuildShowroom() {
                        {"playOnAwake", false},
                        {"volume", 0.18},
                        {"spatialBlend", 0}});
+  // Where the menu camera looks, so the sound sits with what the player sees.
+  AddComponent(sound, {{"type", "AutoScreenPosition"},
+                       {"position", Json::array({0.5, 0.5, 12})},
+                       {"cameraReference", "MenuCamera"}});
   AddChild(turntable, std::move(sound));
   return turntable;
 }
