@@ -65,6 +65,9 @@ void* operator new(std::size_t size, std::align_val_t align) {
 void* operator new[](std::size_t size, std::align_val_t align) {
   return operator new(size, align);
 }
+// These replace the library's own pair, so memory from operator new above is malloc's to free;
+// GCC cannot see that and warns at every inlined delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
   std::free(p);
 }

@@ -1,7 +1,9 @@
-// The UI pass with 300 widgets: a HUD-like canvas of sliced buttons with labels in layout rows,
-// sliders, radial gauges and text read-outs. Measures the layout walk alone, layout plus the
-// draw list build (the quads handed to the renderer), the topmost-widget look-up, a headless
-// engine frame with the UI system, and the overlay drawn offscreen through the render system.
+// The UI pass over a HUD-like canvas of a given number of widgets (100, 300, 1000, 3000): rows
+// of sliced buttons with labels, bitmap-font read-outs (a glyph object per character, as the
+// HUD's instruments have), sliders and radial gauges with needles. Measures the layout walk
+// alone, layout plus the draw list build (the quads handed to the renderer), the topmost-widget
+// look-up, a headless engine frame with the UI system, and the overlay drawn offscreen through
+// the render system. The cost per widget (ns_per_widget) stays flat as the count grows.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/ui.h"
+#include "toolkit/ui_bitmap_font.h"
 
 namespace {
 
@@ -59,7 +62,9 @@ struct Hud {
   RenderSystem* render = nullptr;
   int widgets = 0;
 
-  explicit Hud(bool offscreen = false) {
+  // About `count` widgets in units of ten: a button with its label, a bitmap-font read-out, a
+  // slider of three parts, and a gauge of face, dial and needle.
+  explicit Hud(int count, bool offscreen = false) {
     FindAssets();
     engine.AddSystem(std::make_unique<InputSystem>());
     ui = &UiSystem::Ensure(engine);
@@ -76,57 +81,50 @@ struct Hud {
     scaler->matchWidthOrHeight = 0.5f;
     canvas->AddComponent<Canvas>();
 
-    // Three rows of ten buttons with labels: 60 widgets.
-    for (int row = 0; row < 3; ++row) {
-      GameObject* bar = Rect(engine, "Row" + std::to_string(row), canvas, {0, 0}, {1, 0},
-                             {0, 40.0f + 70 * row}, {-40, 60});
-      auto* h = bar->AddComponent<HorizontalLayoutGroup>();
-      h->spacing = 8;
-      for (int i = 0; i < 10; ++i) {
-        GameObject* b =
-            Rect(engine, "Button" + std::to_string(i), bar, {0, 0}, {0, 0}, {0, 0}, {100, 60});
-        Picture(b, "ui/button", ImageType::Sliced)->color = {0.2f, 0.2f, 0.25f, 0.85f};
-        b->AddComponent<Button>();
-        Label(Rect(engine, "Label", b, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "BTN " + std::to_string(i),
-              20)
-            ->raycastTarget = false;
-        widgets += 2;
+    // Units in rows of eight, each row a horizontal layout group.
+    GameObject* row = nullptr;
+    for (int unit = 0; widgets < count; ++unit) {
+      if (unit % 8 == 0) {
+        row = Rect(engine, "Row" + std::to_string(unit / 8), canvas, {0, 0}, {1, 0},
+                   {0, 20.0f + 24 * float(unit / 8 % 28)}, {-40, 22});
+        auto* h = row->AddComponent<HorizontalLayoutGroup>();
+        h->spacing = 4;
+        h->childControlWidth = h->childControlHeight = false;
+        h->childForceExpandWidth = h->childForceExpandHeight = false;
       }
-    }
-    // Thirty sliders of background, fill and handle: 90 widgets.
-    for (int i = 0; i < 30; ++i) {
-      GameObject* s = Rect(engine, "Slider" + std::to_string(i), canvas, {0, 1}, {0, 1},
-                           {150.0f + 300 * (i % 4), -40.0f - 30 * (i / 4)}, {260, 20});
+      GameObject* cell =
+          Rect(engine, "Unit" + std::to_string(unit), row, {0, 0}, {0, 0}, {0, 0}, {150, 22});
+      GameObject* b = Rect(engine, "Button", cell, {0, 0}, {0, 1}, {20, 0}, {40, 0});
+      Picture(b, "ui/button", ImageType::Sliced)->color = {0.2f, 0.2f, 0.25f, 0.85f};
+      b->AddComponent<Button>();
+      Label(Rect(engine, "Label", b, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "B" + std::to_string(unit),
+            14)
+          ->raycastTarget = false;
+      GameObject* readout = Rect(engine, "Readout", cell, {0, 0.5f}, {0, 0.5f}, {70, 0}, {0, 0});
+      readout->transform().SetLocalScale({0.25f, 0.25f, 1});
+      readout->AddComponent<toolkit::UIBitmapFont>()->SetText(std::to_string(100 + unit % 900));
+      GameObject* s = Rect(engine, "Slider", cell, {0, 0}, {0, 1}, {100, 0}, {40, -8});
       Picture(s, "ui/bar_frame", ImageType::Sliced);
-      GameObject* track = Rect(engine, "Track", s, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-      GameObject* fill = Rect(engine, "Fill", track, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+      GameObject* fill = Rect(engine, "Fill", s, {0, 0}, {1, 1}, {0, 0}, {0, 0});
       Picture(fill, "ui/bar_fill", ImageType::Sliced)->color = {0.2f, 0.9f, 0.2f, 1};
-      GameObject* area = Rect(engine, "Area", s, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-      GameObject* handle = Rect(engine, "Handle", area, {0, 0}, {0, 1}, {0, 0}, {16, 0});
+      GameObject* handle = Rect(engine, "Handle", s, {0, 0}, {0, 1}, {0, 0}, {6, 0});
       Picture(handle, "ui/disc");
       Slider* slider = s->AddComponent<Slider>();
       slider->fillRect.Reset(fill->GetComponent<RectTransform>());
       slider->handleRect.Reset(handle->GetComponent<RectTransform>());
-      slider->value = float(i) / 30;
-      widgets += 3;
-    }
-    // Sixty gauges: a face and a radial fill each, rotated needles on every other: 150.
-    for (int i = 0; i < 60; ++i) {
-      GameObject* g = Rect(engine, "Gauge" + std::to_string(i), canvas, {1, 0.5f}, {1, 0.5f},
-                           {-60.0f - 70 * (i % 8), -180.0f + 60 * (i / 8)}, {56, 56});
+      slider->value = float(unit % 10) / 10;
+      GameObject* g = Rect(engine, "Gauge", cell, {1, 0.5f}, {1, 0.5f}, {-11, 0}, {22, 22});
       Picture(g, "ui/gauge_face");
       Image* dial = Picture(Rect(engine, "Dial", g, {0, 0}, {1, 1}, {0, 0}, {0, 0}),
                             "ui/gauge_dial", ImageType::Filled);
-      dial->fillAmount = 0.3f + 0.01f * float(i);
+      dial->fillAmount = 0.3f + 0.01f * float(unit % 50);
       dial->raycastTarget = false;
-      widgets += 2;
-      if (i % 2 == 0) {
-        GameObject* n = Rect(engine, "Needle", g, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {6, 40});
-        Picture(n, "ui/needle")->raycastTarget = false;
-        n->transform().SetLocalEulerAngles({0, 0, float(i * 7)});
-        ++widgets;
-      }
+      GameObject* n = Rect(engine, "Needle", g, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {3, 18});
+      Picture(n, "ui/needle")->raycastTarget = false;
+      n->transform().SetLocalEulerAngles({0, 0, float(unit * 7 % 360)});
+      widgets += 10;
     }
+    engine.Frame(1.0 / 60.0);  // wakes the read-outs and lays their glyphs out
   }
 };
 
@@ -134,19 +132,27 @@ void ReportSize(benchmark::State& state, const Hud& hud) {
   state.counters["widgets"] = hud.widgets;
   state.counters["quads"] = double(hud.ui->OverlayBatch().QuadCount());
   state.counters["batches"] = double(hud.ui->OverlayBatch().BatchCount());
+  state.counters["ns_per_widget"] =
+      benchmark::Counter(double(hud.widgets) * double(state.iterations()) * 1e-9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_UiLayout300(benchmark::State& state) {
-  Hud hud;
+void WidgetCounts(benchmark::internal::Benchmark* b) {
+  for (int n : {100, 300, 1000, 3000})
+    b->Arg(n);
+}
+
+void BM_UiLayout(benchmark::State& state) {
+  Hud hud(int(state.range(0)));
   for (auto _ : state)
     hud.ui->LayoutNow();
   hud.ui->BuildOverlay();
   ReportSize(state, hud);
 }
-BENCHMARK(BM_UiLayout300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiLayout)->Apply(WidgetCounts)->Unit(benchmark::kMicrosecond);
 
-void BM_UiLayoutAndDrawList300(benchmark::State& state) {
-  Hud hud;
+void BM_UiLayoutAndDrawList(benchmark::State& state) {
+  Hud hud(int(state.range(0)));
   hud.ui->LayoutNow();
   hud.ui->BuildOverlay();  // first build packs the atlas; not timed
   for (auto _ : state) {
@@ -156,31 +162,32 @@ void BM_UiLayoutAndDrawList300(benchmark::State& state) {
   }
   ReportSize(state, hud);
 }
-BENCHMARK(BM_UiLayoutAndDrawList300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiLayoutAndDrawList)->Apply(WidgetCounts)->Unit(benchmark::kMicrosecond);
 
-void BM_UiRaycast300(benchmark::State& state) {
-  Hud hud;
+void BM_UiRaycast(benchmark::State& state) {
+  Hud hud(int(state.range(0)));
   hud.ui->LayoutNow();
   float x = 0;
   for (auto _ : state) {
     x = x > 1280 ? 0 : x + 37;
     benchmark::DoNotOptimize(hud.ui->Raycast({x, 360}));
   }
+  ReportSize(state, hud);
 }
-BENCHMARK(BM_UiRaycast300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiRaycast)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
-// A whole headless engine frame: pointer events, two layout walks, no drawing.
-void BM_UiHeadlessFrame300(benchmark::State& state) {
-  Hud hud;
+// A whole headless engine frame: pointer events, the frame's layout, no drawing.
+void BM_UiHeadlessFrame(benchmark::State& state) {
+  Hud hud(int(state.range(0)));
   for (auto _ : state)
     hud.engine.Frame(1.0 / 60.0);
   ReportSize(state, hud);
 }
-BENCHMARK(BM_UiHeadlessFrame300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiHeadlessFrame)->Apply(WidgetCounts)->Unit(benchmark::kMicrosecond);
 
 // The frame drawn offscreen with no camera: clear, the UI overlay pass, read back nothing.
-void BM_UiOffscreenFrame300(benchmark::State& state) {
-  Hud hud(true);
+void BM_UiOffscreenFrame(benchmark::State& state) {
+  Hud hud(int(state.range(0)), true);
   if (!hud.render->HasGpu()) {
     state.SkipWithError("no OpenGL context (offscreen EGL)");
     return;
@@ -191,6 +198,6 @@ void BM_UiOffscreenFrame300(benchmark::State& state) {
   state.counters["render_ms"] = hud.render->LastFrameMilliseconds();
   ReportSize(state, hud);
 }
-BENCHMARK(BM_UiOffscreenFrame300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiOffscreenFrame)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
