@@ -198,6 +198,33 @@ TEST_F(MissionProgressTest, TheLandingCountRestartsWhenTheHelicopterLeavesBefore
   EXPECT_FALSE(GameObject::Find("HelipadSign(Clone)"));
 }
 
+TEST_F(MissionProgressTest, ARevivePutsTheSameHelicopterLevelAboveItsLastPlaceInsideTheArea) {
+  GameObject* heli = MakeHelicopter({4480, 60, 0});
+  missions->chopperHealth = health;
+  missions->Chopper = heli->GetComponent<game::ChopperController>();
+  Step(2);
+  heli->transform().SetPosition({4600, 60, 0});
+  Step();
+  ASSERT_TRUE(health->chopperDestroied);
+  ASSERT_TRUE(missions->isFailed);
+  // Sampled just before the helicopter left the area: reviving there would crash it again.
+  missions->lastPos = {4499, 60, -20};
+  heli->transform().SetRotation(Quat::Euler(30, 40, 50));
+  missions->ReviveMode2();
+  const Vector3 at = heli->transform().Position();
+  EXPECT_LE(at.x, 4400.5f);
+  EXPECT_NEAR(at.y, 65, 0.5f);
+  EXPECT_NEAR(at.z, -20, 0.5f);
+  EXPECT_FALSE(missions->isFailed);
+  EXPECT_FALSE(missions->revived);
+  EXPECT_FALSE(health->chopperDestroied);
+  EXPECT_FALSE(health->isDestroying);
+  EXPECT_TRUE(heli->GetComponent<game::ChopperController>()->IsEnabled());
+  EXPECT_EQ(heli->transform().EulerAngles(), Vector3(0, 0, 0));
+  Step(30);
+  EXPECT_FALSE(health->chopperDestroied);  // no second crash at the edge
+}
+
 TEST_F(MissionProgressTest, AWinAfterAFailureIsIgnored) {
   missions->isFailed = true;
   missions->CompleteMission();
