@@ -10,14 +10,19 @@ void LoggingAdverts::Initialise() {
   engine::Log::Info("Adverts: initialised (no ad network; calls are logged)");
 }
 
+// Screens ask for the banner's state again and again (the menu once a second): only a change
+// is logged, so the log stays readable.
 void LoggingAdverts::ShowBanner() {
   ++bannerShows_;
-  bannerShown_ = true;
+  if (bannerKnown_ && bannerShown_) return;
+  bannerKnown_ = bannerShown_ = true;
   engine::Log::Info("Adverts: show banner");
 }
 
 void LoggingAdverts::HideBanner() {
   ++bannerHides_;
+  if (bannerKnown_ && !bannerShown_) return;
+  bannerKnown_ = true;
   bannerShown_ = false;
   engine::Log::Info("Adverts: hide banner");
 }

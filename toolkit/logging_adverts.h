@@ -25,6 +25,7 @@ class LoggingAdverts final : public Adverts {
  private:
   bool initialised_ = false;
   bool bannerShown_ = false;
+  bool bannerKnown_ = false;  // false until the first call: that one is always logged
   int bannerShows_ = 0;
   int bannerHides_ = 0;
   int fullScreenShows_ = 0;

@@ -40,6 +40,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     ColliderRecord* c = world.Resolve(r.m_collisionObject, nullptr, child);
     if (!c || !filter.Accepts(*c)) return m_closestHitFraction;
+    // Boxes are tested exactly by BoxRayCallback instead.
+    if (c->shapeDesc.type == ShapeType::Box) return m_closestHitFraction;
     if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
     // A ray that starts inside a collider does not see it.
     if (ContainsPoint(*c, world.ColliderWorldTransform(*c), origin)) return m_closestHitFraction;
@@ -57,6 +59,48 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   Vector3 origin;
   ColliderRecord* hit = nullptr;
   btVector3 normal{0, 0, 0};
+};
+
+// The exact ray test against every box collider whose bounds the ray crosses; it improves on
+// the hit RayCallback found among the other shapes.
+struct BoxRayCallback : btBroadphaseRayCallback {
+  BoxRayCallback(const WorldImpl& w, RayCallback& r, const Vector3& f, const Vector3& t)
+      : world(w), ray(r), from(f), to(t) {
+    btVector3 dir = ToBt(t - f).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(ToBt(t - f));
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!ray.filter.MayAccept(object)) return true;
+    if (ColliderRecord* c = ColliderOf(object)) {
+      Test(*c, object);
+    } else if (BodyRecord* b = BodyOf(object)) {
+      for (ColliderRecord* child : b->solids)
+        Test(*child, object);
+    }
+    return true;
+  }
+
+  void Test(ColliderRecord& c, const btCollisionObject* object) {
+    if (c.shapeDesc.type != ShapeType::Box || !ray.filter.Accepts(c)) return;
+    float fraction = 1;
+    Vector3 normal;
+    if (!RayEntersBox(c, world.ColliderWorldTransform(c), from, to, fraction, normal)) return;
+    if (fraction >= ray.m_closestHitFraction) return;
+    ray.m_closestHitFraction = fraction;
+    ray.m_collisionObject = object;
+    ray.hit = &c;
+    ray.normal = ToBt(normal);
+  }
+
+  const WorldImpl& world;
+  RayCallback& ray;
+  Vector3 from, to;
 };
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
@@ -108,6 +152,8 @@ bool BulletWorld::Raycast(const Vector3& origin, const Vector3& direction, float
   Vector3 end = origin + dir * distance;
   RayCallback cb(w, QueryFilter{layerMask, hitTriggers}, origin);
   w.world->rayTest(ToBt(origin), ToBt(end), cb);
+  BoxRayCallback boxes(w, cb, origin, end);
+  w.world->getBroadphase()->rayTest(ToBt(origin), ToBt(end), boxes);
   if (!cb.hit) return false;
   hit.collider = cb.hit->id;
   hit.body = cb.hit->body ? cb.hit->body->id : BodyId{};

@@ -256,6 +256,40 @@ bool ContainsPoint(const ColliderRecord& c, const btTransform& world, const Vect
   return false;
 }
 
+bool RayEntersBox(const ColliderRecord& c, const btTransform& world, const Vector3& from,
+                  const Vector3& to, float& fraction, Vector3& normal) {
+  if (c.shapeDesc.type != ShapeType::Box) return false;
+  const btTransform toLocal = world.inverse();
+  const Vector3 o = ToVec(toLocal * ToBt(from));
+  const Vector3 d = ToVec(toLocal * ToBt(to)) - o;
+  const Vector3& h = c.shapeDesc.halfExtents;
+  const float half[3] = {Size(h.x), Size(h.y), Size(h.z)};
+  // Slabs: the segment is inside the box for t in [enter, leave].
+  float enter = -1, leave = 1;
+  int axis = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (d[i] == 0) {
+      if (std::fabs(o[i]) > half[i]) return false;
+      continue;
+    }
+    float t0 = (-half[i] - o[i]) / d[i];
+    float t1 = (half[i] - o[i]) / d[i];
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      axis = i;
+    }
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  if (axis < 0 || enter < 0 || enter > 1) return false;
+  Vector3 local{0, 0, 0};
+  local[axis] = d[axis] > 0 ? -1.0f : 1.0f;
+  fraction = enter;
+  normal = ToVec(world.getBasis() * ToBt(local));
+  return true;
+}
+
 ShapeDesc ShapeDesc::Box(const Vector3& halfExtents) {
   ShapeDesc d;
   d.type = ShapeType::Box;

@@ -17,4 +17,11 @@ Vector3 ClosestPointOnCollider(const ColliderRecord& collider, const btTransform
 // True when p lies inside a box, sphere or capsule collider. Meshes and hulls contain nothing.
 bool ContainsPoint(const ColliderRecord& collider, const btTransform& world, const Vector3& p);
 
+// Where the segment from..to enters a box collider posed at `world`, exactly: the fraction of
+// the segment (0..1) and the world normal of the face it crosses. False for a miss, for a
+// segment that starts inside the box, and for any other shape. Bullet's iterative ray test
+// loses metres of accuracy (or the hit) on boxes kilometres long, such as the land slabs.
+bool RayEntersBox(const ColliderRecord& collider, const btTransform& world, const Vector3& from,
+                  const Vector3& to, float& fraction, Vector3& normal);
+
 }  // namespace engine::physics

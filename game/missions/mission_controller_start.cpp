@@ -10,6 +10,7 @@
 #include "game/menu/menu_controller.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/objectives/seta_point_to_mission.h"
+#include "game/pilot/pilot_links.h"
 #include "game/pilot/player_interaction.h"
 #include "game/state/helicopter_id.h"
 #include "game/state/mission_modes.h"
@@ -241,6 +242,15 @@ engine::Coroutine MissionController::WaitForDisableCanvas(engine::Ref<engine::Tr
   for (const char* name : {"Instruments", "Bottom", "Top", "BtnMissil", "PanelPlayingWithChar"}) {
     engine::Transform* child = hudT ? hudT->Find(name) : nullptr;
     DisabledComponents.emplace_back(child ? &child->gameObject() : nullptr);
+  }
+  // A long first frame can seat the pilot before this runs: his flight HUD stays.
+  const auto* pilot = SpawnedChar ? SpawnedChar->GetComponent<PlayerInteraction>() : nullptr;
+  if (pilot && pilot->InHelicopter) {
+    const auto* info =
+        HelicopterInGame ? HelicopterInGame->GetComponent<AircraftInfoHelicopter>() : nullptr;
+    PilotLinks::ShowFlightHud(*this, true,
+                              info && info->aircraftCategory == AircraftCategory::Army);
+    co_return;
   }
   // The on-foot panel (entry 4) stays shown while the pilot walks to the helicopter.
   for (int i = 0; i < 4; ++i)

@@ -39,6 +39,18 @@ void ShowEnterExit(MissionController& missions, bool seated) {
   if (HudCanvasScript* hud = missions.hudCanvasScript.Get()) hud->ShowEnterExit(seated);
 }
 
+void ShowFlightHud(MissionController& missions, bool seated, bool army) {
+  auto& groups = missions.DisabledComponents;
+  const int count = static_cast<int>(groups.size());
+  auto show = [&](int i, bool shown) {
+    if (groups[i]) groups[i]->SetActive(shown);
+  };
+  for (int i = 0; i + 1 < count; ++i)
+    show(i, seated);
+  if (count > 3) show(3, seated && army);
+  if (count > 4) show(4, !seated);
+}
+
 void ShowHidePanelButton(MissionController& missions, bool shown) {
   HudCanvasScript* hud = missions.hudCanvasScript.Get();
   if (hud && hud->btnHidePanel) hud->btnHidePanel->gameObject().SetActive(shown);

@@ -22,6 +22,11 @@ void PointHudAt(MissionController& missions, ChopperController& chopper);
 // The HUD's enter/exit pair: the get-out button while seated, the get-in button on foot.
 void ShowEnterExit(MissionController& missions, bool seated);
 
+// The HUD groups hidden on foot (MissionController::DisabledComponents): entries 0 to n - 2
+// with the flight, 3 (the weapons) only for an Army helicopter, and the last (the on-foot
+// panel) the other way round.
+void ShowFlightHud(MissionController& missions, bool seated, bool army);
+
 // The HUD's hide/show-panels button, shown while seated.
 void ShowHidePanelButton(MissionController& missions, bool shown);
 

@@ -24,17 +24,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-// The HUD groups hidden on foot: entries 0 to n - 2 with the flight, 3 (the weapons) only for
-// an Army helicopter, and the last (the on-foot panel) the other way round.
-void ShowFlightHud(MissionController& missions, bool seated, bool army) {
-  auto& groups = missions.DisabledComponents;
-  const int count = static_cast<int>(groups.size());
-  for (int i = 0; i + 1 < count; ++i)
-    Show(groups[i], seated);
-  if (count > 3) Show(groups[3], seated && army);
-  if (count > 4) Show(groups[4], !seated);
-}
-
 void SetCarState(engine::GameObject& pilot, int state) {
   if (auto* animator = pilot.GetComponent<engine::CharacterAnimator>())
     animator->SetInteger(PlayerInteraction::kCarState, state);
@@ -105,7 +94,8 @@ void PlayerInteraction::Entering() {
 
   if (missions) {
     const auto* info = heli.GetComponent<AircraftInfoHelicopter>();
-    ShowFlightHud(*missions, true, info && info->aircraftCategory == AircraftCategory::Army);
+    PilotLinks::ShowFlightHud(*missions, true,
+                              info && info->aircraftCategory == AircraftCategory::Army);
     PilotLinks::ShowHidePanelButton(*missions, true);
     // Boarding by key or by a revive shows the same pair as the HUD's own button.
     PilotLinks::ShowEnterExit(*missions, true);
@@ -161,7 +151,7 @@ void PlayerInteraction::ExitVehicleDuringAir() {
   if (CameraController) CameraController->SetEnabled(true);
   if (cameraManager) PilotLinks::ShowCurrentFlightView(*cameraManager, false);
   if (missions) {
-    ShowFlightHud(*missions, false, false);
+    PilotLinks::ShowFlightHud(*missions, false, false);
     PilotLinks::ShowHidePanelButton(*missions, false);
     PilotLinks::ShowEnterExit(*missions, false);
     if (HudCanvasScript* hud = missions->hudCanvasScript.Get()) Show(hud->Manche, false);

@@ -132,6 +132,21 @@ TEST_F(HubTest, BannerIsAskedForAfterEveryLoadButTheLoadingScene) {
   EXPECT_EQ(Adverts().BannerShows(), 1);
 }
 
+TEST(LoggingAdvertsTest, BannerLogsOnlyWhenItsStateChanges) {
+  Log::ClearMemory();
+  toolkit::LoggingAdverts ads;
+  for (int i = 0; i < 3; ++i)
+    ads.HideBanner();  // the first call is logged even though the banner starts hidden
+  ads.ShowBanner();
+  ads.ShowBanner();
+  ads.HideBanner();
+  EXPECT_EQ(Log::Count("Adverts: hide banner"), 2u);
+  EXPECT_EQ(Log::Count("Adverts: show banner"), 1u);
+  EXPECT_FALSE(ads.IsBannerShown());
+  EXPECT_EQ(ads.BannerHides(), 4);  // every call is still counted
+  EXPECT_EQ(ads.BannerShows(), 2);
+}
+
 TEST_F(HubTest, LoadSceneGoesThroughTheLoadingScene) {
   QZTools::Instance();
   toolkit::LoadingHandOver::showFeaturedGame = true;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kPadSize = 20;
 constexpr double kPadThickness = 0.3;
-constexpr double kPilotDistance = 14;  // the pilot starts this far from the pad's centre
+constexpr double kPilotDistance = 8;  // on the slab, 2 m in from its edge, facing the centre
 
 // A striped pad whose origin is its top surface: dark slab, white ring and a yellow H.
 Json Pad(const std::string& name, const V3& top, double yaw, District& marks) {

@@ -24,6 +24,39 @@ TEST(BulletQueries, RaycastFindsTheNearerOfTwoBoxes) {
   EXPECT_EQ(hit.collider, farBox);
 }
 
+TEST(BulletQueries, RaycastIsExactOnAVeryLargeBox) {
+  // A land slab of the world's size: 250 m by 6.7 km, its top at y = 10.
+  Scene s;
+  ColliderId land = s.AddStaticBox({-2875, 5, 2660}, {125, 5, 3340});
+  struct Case {
+    Vector3 origin;
+    float length;
+  };
+  for (const Case& c : {Case{{-2900, 10.5f, 3214}, 0.7f}, Case{{-2900, 10.5f, 0}, 0.7f},
+                        Case{{-2760, 11, 5990}, 1.2f}, Case{{-2900, 15, 2660}, 5.2f}}) {
+    RaycastHit hit;
+    ASSERT_TRUE(s.world.Raycast(c.origin, {0, -1, 0}, c.length, hit)) << c.origin.z;
+    EXPECT_EQ(hit.collider, land);
+    EXPECT_NEAR(hit.point.y, 10, 1e-3f) << c.origin.z;
+    EXPECT_NEAR(hit.normal.y, 1, 1e-4f);
+  }
+  RaycastHit hit;
+  EXPECT_FALSE(s.world.Raycast({-2900, 10.5f, 3214}, {0, -1, 0}, 0.45f, hit));  // too short
+  // Sideways into its end face, and a rotated slab seen from above.
+  ASSERT_TRUE(s.world.Raycast({-2875, 5, 6010}, {0, 0, -1}, 20, hit));
+  EXPECT_NEAR(hit.distance, 10, 1e-2f);
+  EXPECT_NEAR(hit.normal.z, 1, 1e-4f);
+  ColliderDesc turned;
+  turned.shape = ShapeDesc::Box({1000, 5, 1000});
+  turned.pose.position = {0, -100, 0};
+  turned.pose.rotation = Quat::Euler(0, 45, 0);
+  ColliderId slab = s.world.AddCollider({}, turned);
+  ASSERT_TRUE(s.world.Raycast({1300, -94, 0}, {0, -1, 0}, 2, hit));
+  EXPECT_EQ(hit.collider, slab);
+  EXPECT_NEAR(hit.distance, 1, 1e-3f);
+  EXPECT_FALSE(s.world.Raycast({1500, -94, 0}, {0, -1, 0}, 2, hit));  // beyond its corner
+}
+
 TEST(BulletQueries, LayerMaskHidesACollider) {
   Scene s;
   s.AddStaticBox({0, 1, 10}, {1, 1, 1}, 14);  // the cargo layer

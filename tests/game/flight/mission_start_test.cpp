@@ -227,6 +227,20 @@ TEST_F(MissionStartTest, BoardedPilotKeepsTheHelicopterFree) {
   EXPECT_TRUE(missions->SecretChopperSpawned->GetComponent<Rigidbody>()->isKinematic);
 }
 
+TEST_F(MissionStartTest, PilotSeatedInALongFirstFrameKeepsTheFlightHud) {
+  // A slow first frame (loading, a window coming up) lets the HUD's start-up boarding run
+  // before the on-foot HUD is set up: that set-up must not hide the instruments again.
+  missions->missionLevel = static_cast<int>(MissionModes::FilmTornado);
+  missions->GameStart();
+  Frames(4, 0.15);
+  ASSERT_TRUE(missions->SpawnedChar->GetComponent<PlayerInteraction>()->InHelicopter);
+  ASSERT_EQ(missions->DisabledComponents.size(), 5u);
+  EXPECT_TRUE(missions->DisabledComponents[0]->ActiveSelf());   // Instruments
+  EXPECT_TRUE(missions->DisabledComponents[1]->ActiveSelf());   // Bottom
+  EXPECT_TRUE(missions->DisabledComponents[2]->ActiveSelf());   // Top
+  EXPECT_FALSE(missions->DisabledComponents[4]->ActiveSelf());  // the on-foot panel
+}
+
 TEST_F(MissionStartTest, FreeFlightLeavesMissionPartsAlone) {
   Prefs::SetInt("Control", 1);
   missions->FreeFly = true;

@@ -107,8 +107,9 @@ TEST_F(MissionProgressTest, ImpactsWreckTheHelicopterAboveTwentyMetresASecondOrO
       fresh.Step();
     EXPECT_EQ(fresh.health->chopperDestroied, c.wrecked);
     EXPECT_EQ(fresh.missions->isFailed, c.wrecked);
-    if (std::string(c.tag) == "Untagged")
+    if (std::string(c.tag) == "Untagged") {
       EXPECT_NEAR(fresh.health->relativeMagnitude, c.speed, 0.5f);
+    }
   }
 }
 
