@@ -110,7 +110,7 @@ Json GuidanceArrow() {
                       {"rect", Json::array({0.42, 0.76, 0.16, 0.22})}});
   AddChild(arrow, std::move(view));
   Json pointer = Empty("Arrow");
-  AddComponent(pointer, {{"type", "SetaPointToMission"}});
+  AddComponent(pointer, {{"type", "SetaPointToMission"}, {"arrowView", "GuidanceArrow/ArrowView"}});
   // The head takes the arrow's colour (objective or helipad); the shaft stays white.
   Json picture = Empty("ArrowInGame");
   Json head = Shape("Head", "Cone", {0, 0, 1.3}, {2.6, 2.4, 0.6}, "world_arrow");

@@ -14,6 +14,7 @@ void SetaPointToMission::Describe(engine::Fields& f) {
   f.Field("toLook", toLook);
   f.Field("MyTransform", MyTransform);
   f.Field("Initied", Initied);
+  f.Field("arrowView", arrowView);
   f.Method("Init", &SetaPointToMission::Init);
   f.Method("getHelicopterAndPad", &SetaPointToMission::getHelicopterAndPad);
 }
@@ -41,6 +42,8 @@ void SetaPointToMission::getHelicopterAndPad() {
 }
 
 void SetaPointToMission::Update() {
+  const bool target = helipad && helicopterTransform;
+  if (arrowView && arrowView->ActiveSelf() != target) arrowView->SetActive(target);
   if (!helicopterTransform) return;
   if (!helipad || !toLook) return;
   toLook->LookAt(helipad->transform());

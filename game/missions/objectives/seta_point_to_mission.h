@@ -21,6 +21,9 @@ class SetaPointToMission : public engine::Component {
   engine::Ref<engine::Transform> toLook;
   engine::Ref<engine::Transform> MyTransform;
   bool Initied = false;
+  // The camera that draws the arrow: shown only while there is a target, so free flight and
+  // the time before the first objective show no arrow pointing at nothing.
+  engine::Ref<engine::GameObject> arrowView;
 
   static constexpr const char* kAuxName = "_tolook";
 
