@@ -99,11 +99,11 @@ std::filesystem::path LogFilePath(const RunOptions& options) {
 }
 
 std::shared_ptr<engine::DataFiles> GameDataFiles() {
+  const std::filesystem::path build = ROTORCITY_BUILD_DIR;
   auto files = std::make_shared<engine::DataFiles>();
-  files->SetDataRoot(EnvOr("ROTORCITY_ROOT", ROTORCITY_SOURCE_DIR) + "/data");
-  files->AddDataRoot(
-      EnvOr("ROTORCITY_GENERATED_DATA", std::string(ROTORCITY_BUILD_DIR) + "/generated"));
-  files->SetAssetsFolder(EnvOr("ROTORCITY_ASSETS", std::string(ROTORCITY_BUILD_DIR) + "/assets"));
+  files->SetDataRoot(std::filesystem::path(EnvOr("ROTORCITY_ROOT", ROTORCITY_SOURCE_DIR)) / "data");
+  files->AddDataRoot(EnvOr("ROTORCITY_GENERATED_DATA", (build / "generated").string()));
+  files->SetAssetsFolder(EnvOr("ROTORCITY_ASSETS", (build / "assets").string()));
   return files;
 }
 

@@ -1,9 +1,10 @@
-# rc_module(NAME DIR DEPS ...): an OBJECT library of every .cpp under DIR (not recursive into
-# folders that are modules of their own). A module with no sources yet is an INTERFACE target so
-# the list above can name modules before they exist.
+# rc_module(NAME DIR [RECURSIVE] [PRECOMPILED kind] DEPS ...): an OBJECT library of every .cpp
+# under DIR (not recursive into folders that are modules of their own), built with the shared
+# precompiled headers of that kind when given (see precompiled.cmake). A module with no sources
+# yet is an INTERFACE target so the list above can name modules before they exist.
 set(RC_ALL_MODULES "" CACHE INTERNAL "")
 function(rc_module name dir)
-  cmake_parse_arguments(M "RECURSIVE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "RECURSIVE" "PRECOMPILED" "DEPS" ${ARGN})
   if(M_RECURSIVE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   else()
@@ -14,6 +15,9 @@ function(rc_module name dir)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     target_compile_definitions(${name} PUBLIC ROTORCITY_BUILD_PLATFORM="${ROTORCITY_BUILD_PLATFORM}")
+    if(M_PRECOMPILED)
+      rc_use_precompiled(${name} ${M_PRECOMPILED})
+    endif()
     set(RC_ALL_MODULES ${RC_ALL_MODULES} ${name} CACHE INTERNAL "")
   else()
     add_library(${name} INTERFACE)
@@ -74,6 +78,7 @@ function(rc_test name dir)
   rc_link_modules(${name} ${T_MODULES})
   target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  rc_use_precompiled(${name} tests)
   set(env
     "ROTORCITY_DATA_DIR=${CMAKE_BINARY_DIR}/testdata"
     "ROTORCITY_ROOT=${CMAKE_SOURCE_DIR}"
