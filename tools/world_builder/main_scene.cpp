@@ -43,10 +43,14 @@ Json Atmosphere() {
   return Json::array({sun, settings, view, glare});
 }
 
-// The controls card F1 shows over the menu and the flight.
+// The controls card F1 shows over the menu and the flight. Its two columns are written by
+// HelpOverlay from the player's bindings; one row per line keeps keys and actions level.
 Json HelpCard() {
   Json help = Empty("HelpOverlay");
-  AddComponent(help, {{"type", "HelpOverlay"}, {"panel", "HelpOverlay/Card"}});
+  AddComponent(help, {{"type", "HelpOverlay"},
+                      {"panel", "HelpOverlay/Card"},
+                      {"keysText", "HelpOverlay/Card/Keys"},
+                      {"actionsText", "HelpOverlay/Card/Actions"}});
   AddComponent(help, {{"type", "RectTransform"}});
   AddComponent(help, {{"type", "CanvasScaler"},
                       {"uiScaleMode", "ScaleWithScreenSize"},
@@ -57,36 +61,34 @@ Json HelpCard() {
   AddComponent(card, {{"type", "RectTransform"},
                       {"anchorMin", Json::array({0.5, 0.5})},
                       {"anchorMax", Json::array({0.5, 0.5})},
-                      {"sizeDelta", Json::array({1100, 760})}});
+                      {"sizeDelta", Json::array({1500, 800})}});
   AddComponent(card, {{"type", "Image"},
                       {"sprite", "ui/button"},
                       {"imageType", "Sliced"},
                       {"color", "#102233e6"}});
-  Json text = {{"name", "Text"}};
-  AddComponent(text, {{"type", "RectTransform"},
-                      {"anchorMin", Json::array({0, 0})},
-                      {"anchorMax", Json::array({1, 1})},
-                      {"sizeDelta", Json::array({-80, -60})}});
-  AddComponent(text, {{"type", "Text"},
-                      {"font", "sans"},
-                      {"fontSize", 40},
-                      {"alignment", "UpperLeft"},
-                      {"color", "#ffffff"},
-                      {"raycastTarget", false},
-                      {"text",
-                       "CONTROLS\n"
-                       "W / S or Up / Down     nose down / up (walk)\n"
-                       "A / D or Left / Right  bank left / right\n"
-                       "Z / X                  yaw left / right\n"
-                       "Shift / Ctrl           throttle up / down\n"
-                       "E                      board / leave\n"
-                       "C                      cameras\n"
-                       "Space                  jump (on foot)\n"
-                       "Esc                    back / pause\n"
-                       "F11                    full screen\n"
-                       "Enter                  play (menu)\n"
-                       "F1                     this card"}});
-  AddChild(card, std::move(text));
+  auto column = [](const char* name, Json anchorMin, Json anchorMax, float size, const char* color,
+                   const char* text) {
+    Json o = {{"name", name}};
+    AddComponent(o, {{"type", "RectTransform"},
+                     {"anchorMin", std::move(anchorMin)},
+                     {"anchorMax", std::move(anchorMax)},
+                     {"sizeDelta", Json::array({0, 0})}});
+    AddComponent(o, {{"type", "Text"},
+                     {"font", "sans"},
+                     {"fontSize", size},
+                     {"lineSpacing", 1.3},
+                     {"alignment", "UpperLeft"},
+                     {"color", color},
+                     {"raycastTarget", false},
+                     {"text", text}});
+    return o;
+  };
+  AddChild(card, column("Title", Json::array({0.04, 0.87}), Json::array({0.96, 0.96}), 52,
+                        "#ffffff", "CONTROLS"));
+  AddChild(card,
+           column("Keys", Json::array({0.04, 0.04}), Json::array({0.50, 0.84}), 38, "#ffd75e", ""));
+  AddChild(card, column("Actions", Json::array({0.52, 0.04}), Json::array({0.97, 0.84}), 38,
+                        "#ffffff", ""));
   AddChild(help, std::move(card));
   return help;
 }
