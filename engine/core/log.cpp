@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 namespace engine::Log {
 namespace {
@@ -12,6 +13,7 @@ struct LogState {
   std::ofstream file;
   std::string filePath;
   std::vector<std::string> lines;
+  std::set<std::string, std::less<>> warnedOnce;
 };
 LogState& State() {
   static LogState state;
@@ -46,6 +48,14 @@ void Write(LogLevel level, std::string_view text) {
     s.file << '[' << LevelName(level) << "] " << text << '\n';
     s.file.flush();
   }
+}
+
+bool WarningOnce(std::string_view text) {
+  LogState& s = State();
+  if (s.warnedOnce.find(text) != s.warnedOnce.end()) return false;
+  s.warnedOnce.emplace(text);
+  Write(LogLevel::Warning, text);
+  return true;
 }
 
 void SetConsoleLevel(LogLevel level) {
@@ -86,6 +96,7 @@ std::size_t Count(std::string_view text) {
 
 void ClearMemory() {
   State().lines.clear();
+  State().warnedOnce.clear();
 }
 const std::vector<std::string>& Lines() {
   return State().lines;

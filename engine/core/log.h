@@ -30,6 +30,11 @@ inline void Error(std::string_view text) {
   Write(LogLevel::Error, text);
 }
 
+// A warning said once per process however often its cause recurs (a problem met every frame):
+// the first call with a text logs it, later calls with the same text do nothing. True when this
+// call logged it. ClearMemory() forgets what was said.
+bool WarningOnce(std::string_view text);
+
 // Lines below this level are dropped from stderr (the file and the memory keep everything).
 void SetConsoleLevel(LogLevel level);
 // Opens (appending) the log file; an empty path closes it. Failure to open logs one warning.

@@ -93,10 +93,9 @@ UiSystem& UiSystem::Ensure(Engine& engine) {
 }
 
 void UiSystem::WarnMissing() {
-  static constexpr std::string_view kText =
-      "UI: a canvas was enabled but the engine has no UiSystem";
-  if (!Log::Contains(kText))
-    Log::Warning(std::string(kText) + "; nothing will be laid out, drawn or clicked");
+  Log::WarningOnce(
+      "UI: a canvas was enabled but the engine has no UiSystem; nothing will be laid out, drawn "
+      "or clicked");
 }
 
 void UiSystem::SetScreenSize(std::optional<Vector2> pixels) {
@@ -146,8 +145,8 @@ void UiSystem::LayoutAll(bool advanceFades) {
   RootCanvases(roots_);
   for (Canvas* c : roots_) {
     if (c->renderMode != RenderMode::ScreenSpaceOverlay) {
-      const std::string text = "UI: canvas " + c->Name() + " is drawn as a screen overlay";
-      if (!Log::Contains(text)) Log::Warning(text + "; other render modes are not supported");
+      Log::WarningOnce("UI: canvas " + c->Name() +
+                       " is drawn as a screen overlay; other render modes are not supported");
     }
   }
   // Sizes fitted to content settle top down in one pass unless a fitter changed one (a text
