@@ -1,5 +1,7 @@
 #include "engine/core/component.h"
 
+#include <utility>
+
 #include "engine/core/coroutine.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -101,8 +103,9 @@ CoroutineHandle Component::StartCoroutine(Coroutine routine) {
                  "' is inactive");
     return {};
   }
-  return {gameObject_->world().Routines().Start(this, std::move(routine),
-                                                Engine::Current().TimeData())};
+  lastStarted_ = {gameObject_->world().Routines().Start(this, std::move(routine),
+                                                        Engine::Current().TimeData())};
+  return lastStarted_;
 }
 
 CoroutineHandle Component::StartCoroutine(const std::string& method) {
@@ -111,8 +114,11 @@ CoroutineHandle Component::StartCoroutine(const std::string& method) {
     Log::Error(std::string("StartCoroutine: ") + TypeName() + " has no routine " + method);
     return {};
   }
+  // The named operation returns its routine, which is started on its way out of the call: that
+  // is the one the caller gets a handle to.
+  lastStarted_ = {};
   fn({});
-  return {};
+  return std::exchange(lastStarted_, {});
 }
 
 void Component::StopCoroutine(CoroutineHandle handle) {

@@ -67,6 +67,8 @@ class Component : public Object {
   // is destroyed or its object is deactivated they are destroyed without being resumed.
   CoroutineHandle StartCoroutine(Coroutine routine);
   // Starts an operation declared with Fields::Method that returns a Coroutine.
+  // Starts the routine a registered operation returns; its handle stops it (empty when there is
+  // no such operation or it started nothing).
   CoroutineHandle StartCoroutine(const std::string& method);
   void StopCoroutine(CoroutineHandle handle);
   void StopAllCoroutines();
@@ -120,6 +122,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool enableNotified_ = false;  // OnEnable sent and OnDisable not yet
   bool destroying_ = false;
+  CoroutineHandle lastStarted_;  // the routine the latest StartCoroutine call started
   bool noFixedUpdate_ = false, noUpdate_ = false, noLateUpdate_ = false;
 
   friend class World;

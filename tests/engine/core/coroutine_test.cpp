@@ -115,6 +115,15 @@ TEST_F(CoroutineTest, InactiveObjectsCannotStartRoutinesAndNamedStartWorks) {
   p->StartCoroutine("Routine");
   Frames(61);
   EXPECT_EQ(Calls().back(), "p.Routine.end");
+
+  // A routine started by name can be stopped by the handle it gave back.
+  Calls().clear();
+  const CoroutineHandle handle = p->StartCoroutine("Routine");
+  ASSERT_TRUE(handle);
+  p->StopCoroutine(handle);
+  Frames(61);
+  EXPECT_TRUE(std::find(Calls().begin(), Calls().end(), "p.Routine.end") == Calls().end());
+  EXPECT_FALSE(p->StartCoroutine("NoSuchRoutine"));
 }
 
 }  // namespace
