@@ -23,7 +23,6 @@ constexpr int kTailLines = 15;
 // path is kept in a fixed buffer and the tail is read with open/read/write.
 char g_logPath[4096];
 char g_tail[16384];
-char g_altStack[1 << 16];
 
 bool EnvSet(const char* name) {
   const char* v = std::getenv(name);
@@ -38,18 +37,6 @@ void Put(const char* text) {
     text += n;
     left -= static_cast<std::size_t>(n);
   }
-}
-
-void PutNumber(int value) {
-  char digits[16];
-  int i = 15;
-  digits[i] = '\0';
-  unsigned v = value < 0 ? 0u : static_cast<unsigned>(value);
-  do {
-    digits[--i] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v && i > 0);
-  Put(digits + i);
 }
 
 // Prints the log's path and its last lines; safe inside a signal handler.
@@ -87,6 +74,23 @@ void PrintLogTail() {
   if (g_tail[got - 1] != '\n') Put("\n");
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own report of a crash says more than the log's tail, so its builds leave the
+// fatal signals to it.
+char g_altStack[1 << 16];
+
+void PutNumber(int value) {
+  char digits[16];
+  int i = 15;
+  digits[i] = '\0';
+  unsigned v = value < 0 ? 0u : static_cast<unsigned>(value);
+  do {
+    digits[--i] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v && i > 0);
+  Put(digits + i);
+}
+
 void OnCrash(int signal) {
   Put("rotorcity: the game crashed (signal ");
   PutNumber(signal);
@@ -97,6 +101,7 @@ void OnCrash(int signal) {
   ::signal(signal, SIG_DFL);
   ::raise(signal);
 }
+#endif
 
 void OnTerminate() {
   std::string what = "an unknown error";
