@@ -96,13 +96,13 @@ std::string KeyLabel(engine::KeyCode code) {
 
 std::vector<ControlsCardRow> ControlsCardRows(const engine::InputBindings& bindings) {
   std::vector<ControlsCardRow> rows;
-  for (const RowSpec& spec : kRows) {
-    ControlsCardRow row{spec.fixedKeys ? spec.fixedKeys : "-", spec.action};
-    if (spec.binding) {
-      if (const engine::AxisBinding* binding = bindings.Find(spec.binding))
-        row.keys = spec.kind == RowKind::Button
+  for (const RowSpec& entry : kRows) {
+    ControlsCardRow row{entry.fixedKeys ? entry.fixedKeys : "-", entry.action};
+    if (entry.binding) {
+      if (const engine::AxisBinding* binding = bindings.Find(entry.binding))
+        row.keys = entry.kind == RowKind::Button
                        ? Joined(KeyLabels(binding->positive))
-                       : PairKeys(*binding, spec.kind == RowKind::NegativeFirst);
+                       : PairKeys(*binding, entry.kind == RowKind::NegativeFirst);
     }
     rows.push_back(std::move(row));
   }
