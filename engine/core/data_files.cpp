@@ -18,17 +18,6 @@ std::filesystem::path FromEnvironment(const char* name) {
   return value;
 }
 
-std::filesystem::path Absolute(const std::filesystem::path& path) {
-  std::error_code ec;
-  std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  if (ec) absolute = path;
-  absolute = absolute.lexically_normal();
-  // "a/b/" normalises to "a/b/" with an empty last part; callers join with "/" themselves.
-  if (!absolute.has_filename() && absolute.has_parent_path() && absolute != absolute.root_path())
-    absolute = absolute.parent_path();
-  return absolute;
-}
-
 // A symbolic link under a root may point anywhere; what it leads to must still be inside.
 bool StaysInside(const std::filesystem::path& root, const std::filesystem::path& file) {
   std::error_code ec;
@@ -113,11 +102,22 @@ void DataFiles::SetAssetsFolder(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path DataFiles::AssetsFolder() const {
-  return Absolute(assets_);
+  return AbsoluteFolder(assets_);
 }
 
 std::optional<std::filesystem::path> DataFiles::FindAsset(std::string_view path) {
   return FindUnder({AssetsFolder()}, path, "");
+}
+
+std::filesystem::path AbsoluteFolder(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  if (ec) absolute = path;
+  absolute = absolute.lexically_normal();
+  // "a/b/" normalises to "a/b/" with an empty last part; callers join with "/" themselves.
+  if (!absolute.has_filename() && absolute.has_parent_path() && absolute != absolute.root_path())
+    absolute = absolute.parent_path();
+  return absolute;
 }
 
 std::filesystem::path DefaultUserDataFolder() {

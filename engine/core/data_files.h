@@ -61,6 +61,10 @@ class DataFiles {
   DirectoryCache cache_;
 };
 
+// `path` made absolute and lexically normal, without a trailing separator (kept as given when
+// the working folder cannot be read).
+std::filesystem::path AbsoluteFolder(const std::filesystem::path& path);
+
 // The user's own data folder (preferences, key bindings, the log): $ROTORCITY_DATA_DIR, else
 // $XDG_DATA_HOME/rotorcity (when absolute), else ~/.local/share/rotorcity, else ./.rotorcity.
 std::filesystem::path DefaultUserDataFolder();

@@ -22,17 +22,6 @@ ResourcesState& State() {
   return state;
 }
 
-std::filesystem::path Absolute(const std::filesystem::path& path) {
-  std::error_code ec;
-  std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  if (ec) absolute = path;
-  absolute = absolute.lexically_normal();
-  // "a/b/" normalises to "a/b/" with an empty last part; callers join with "/" themselves.
-  if (!absolute.has_filename() && absolute.has_parent_path() && absolute != absolute.root_path())
-    absolute = absolute.parent_path();
-  return absolute;
-}
-
 DataFiles& Files() {
   return DataFiles::Current();
 }
@@ -84,7 +73,8 @@ std::optional<nlohmann::json> LoadJson(std::string_view path) {
 
 std::string StreamingAssetsPath() {
   const ResourcesState& s = State();
-  return Absolute(s.streamingPath.empty() ? DataRoot() / "streaming" : s.streamingPath).string();
+  return AbsoluteFolder(s.streamingPath.empty() ? DataRoot() / "streaming" : s.streamingPath)
+      .string();
 }
 
 void SetStreamingAssetsPath(const std::filesystem::path& folder) {
